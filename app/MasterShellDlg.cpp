@@ -1,0 +1,67 @@
+#include "MasterShellDlg.h"
+
+#include "AboutDlg.h"
+#include "platform/ui/Paint.h"
+#include "res/resource.h"
+
+namespace {
+constexpr int kMenuTextCapacity = 256;
+}
+
+int CenteredIconOrigin(int clientExtent, int iconExtent) {
+    return (clientExtent - iconExtent + 1) / 2;
+}
+
+CMasterShellDlg::CMasterShellDlg() : m_hIcon(LoadIconW(IDR_MAINFRAME)) {}
+
+BOOL CMasterShellDlg::OnInitDialog() {
+    CModbusMasterDlg::OnInitDialog();
+
+    if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+        WCHAR aboutMenu[kMenuTextCapacity];
+        if (LoadStringW(IDS_ABOUTBOX, aboutMenu, kMenuTextCapacity) > 0) {
+            systemMenu->AppendMenuW(MF_SEPARATOR);
+            systemMenu->AppendMenuW(MF_STRING, IDM_ABOUTBOX, aboutMenu);
+        }
+    }
+
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    return TRUE;
+}
+
+const MessageMap* CMasterShellDlg::GetMessageMap() const {
+    using T = CMasterShellDlg;
+    static const MessageMapEntry entries[] = {
+        message_map::SysCommand(&T::OnSysCommand),
+        message_map::Message(WM_PAINT, &T::OnPaint),
+        message_map::QueryDragIcon(&T::OnQueryDragIcon),
+    };
+    static const MessageMap map{CModbusMasterDlg::GetMessageMap(), entries};
+    return &map;
+}
+
+void CMasterShellDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/) {
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg dlgAbout;
+        dlgAbout.DoModal();
+    } else {
+        Default();
+    }
+}
+
+void CMasterShellDlg::OnPaint() {
+    if (!IsIconic()) {
+        CDialogEx::OnPaint();
+        return;
+    }
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    CRect rect;
+    GetClientRect(&rect);
+    const int x = CenteredIconOrigin(rect.Width(), GetSystemMetrics(SM_CXICON));
+    const int y = CenteredIconOrigin(rect.Height(), GetSystemMetrics(SM_CYICON));
+    dc.DrawIcon(x, y, m_hIcon);
+}
+
+HCURSOR CMasterShellDlg::OnQueryDragIcon() { return m_hIcon; }

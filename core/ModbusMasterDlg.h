@@ -1,0 +1,128 @@
+#pragma once
+
+// The master window's core, shared by both programs: the state kept for the Modbus library, the
+// controls that both windows have, the status line, and the commands both programs offer
+// (connect, close, free, the four reads and the four writes).
+
+#include <modbus.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/ui/Dialog.h"
+
+inline constexpr int kStatusCapacity = 256;
+inline constexpr int kErrTextCapacity = 256;
+inline constexpr int kFieldTextCapacity = 100;
+inline constexpr int kDataTextCapacity = 5000;
+
+inline constexpr WCHAR kSuccessText[] = u"No error";
+
+class CModbusMasterDlg : public CDialogEx {
+protected:
+    CModbusMasterDlg();
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    const MessageMap* GetMessageMap() const override;
+
+    // A field's text, read into m_fieldText and converted as a decimal number.
+    int DecimalFieldValue(const CWnd& field);
+
+    // Right after a failed library call: its error number and text into m_errno and m_errText.
+    void ReportFailure();
+
+    // The status line in its three forms; a failure runs the failure report first.
+    void ComposeReturnValueStatus(bool success);
+    void ComposeErrnoStatus(bool success);
+    void ComposeNoResultStatus();
+    void ShowStatus();
+
+    modbus_t* m_ctx{};
+    std::size_t m_converted{};
+    WCHAR m_status[kStatusCapacity]{};
+    WCHAR m_errText[kErrTextCapacity]{};
+    WCHAR m_fieldText[kFieldTextCapacity]{};
+    int m_errno{};
+    int m_ret{};
+    int m_addr{};
+    int m_nb{};
+    std::uint8_t m_readBits[MODBUS_MAX_READ_BITS]{};
+    std::uint8_t m_writeBits[MODBUS_MAX_WRITE_BITS]{};
+    std::uint16_t m_readRegs[MODBUS_MAX_READ_REGISTERS]{};
+    std::uint16_t m_writeRegs[MODBUS_MAX_WRITE_REGISTERS]{};
+
+    CEdit m_editNetAddr;
+    CEdit m_editReadBitsAddr;
+    CEdit m_editReadBitsNb;
+    CEdit m_editReadBitsData;
+    CEdit m_editReadInputBitsAddr;
+    CEdit m_editReadInputBitsNb;
+    CEdit m_editReadInputBitsData;
+    CEdit m_editReadRegsAddr;
+    CEdit m_editReadRegsNb;
+    CEdit m_editReadRegsData;
+    CEdit m_editReadInputRegsAddr;
+    CEdit m_editReadInputRegsNb;
+    CEdit m_editReadInputRegsData;
+    CEdit m_editWriteBitAddr;
+    CEdit m_editWriteBitData;
+    CEdit m_editWriteRegAddr;
+    CEdit m_editWriteRegData;
+    CEdit m_editWriteBitsAddr;
+    CEdit m_editWriteBitsNb;
+    CEdit m_editWriteBitsData;
+    CEdit m_editWriteRegsAddr;
+    CEdit m_editWriteRegsNb;
+    CEdit m_editWriteRegsData;
+    CEdit m_editReturn;
+
+private:
+    friend struct MasterDlgInspector;  // tests look at the state the commands leave
+
+    void OnBnClickedBtnConnect();
+    void OnBnClickedBtnClose();
+    void OnBnClickedBtnFree();
+
+    void OnBnClickedBtnReadBits();
+    void OnBnClickedBtnReadInputBits();
+    void OnBnClickedBtnReadRegisters();
+    void OnBnClickedBtnReadInputRegisters();
+
+    void OnBnClickedBtnWriteBit();
+    void OnBnClickedBtnWriteRegister();
+    void OnBnClickedBtnWriteBits();
+    void OnBnClickedBtnWriteRegisters();
+
+    template <typename Element, std::size_t Capacity>
+    void RunRead(const CEdit& addrField, const CEdit& nbField, CEdit& dataField,
+                 int (*read)(modbus_t*, int, int, Element*), Element (&destination)[Capacity],
+                 const WCHAR* itemFormat);
+
+    template <typename Value, typename Element>
+    void RunSingleWrite(const CEdit& addrField, const CEdit& dataField,
+                        int (*write)(modbus_t*, int, Value), Element& element0);
+
+    template <typename Element, std::size_t Capacity>
+    void RunMultipleWrite(const CEdit& addrField, const CEdit& nbField, const CEdit& dataField,
+                          int (*write)(modbus_t*, int, int, const Element*),
+                          Element (&source)[Capacity]);
+
+    // Makes a data call, unless the context could not address a slave (see the definition).
+    template <typename Call>
+    int CallForSlave(Call call);
+
+    // A read or multiple write succeeded when it returned its count; -1 is always a failure.
+    bool ReturnedCount() const { return m_ret == m_nb && m_ret != -1; }
+};
+
+// libmodbus aborts the whole process when it builds a serial request for a context whose slave
+// was never set. Such a call fails here instead, the way the library fails any other.
+template <typename Call>
+int CModbusMasterDlg::CallForSlave(Call call) {
+    if (m_ctx != nullptr && modbus_get_slave(m_ctx) == -1) {
+        errno = EINVAL;
+        return -1;
+    }
+    return call();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "NettapDlg.h"
+#include "app/MasterApp.h"
+
+class CNettapApp : public CMasterApp<CNettapDlg> {
+public:
+    CNettapApp();
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+// Start-up services of the platform and its framework. Qt draws every control natively and
+// keeps no shared drawing state, so these only stand where the start-up sequence names them.
+
+#include "Win32Types.h"
+
+inline constexpr DWORD ICC_WIN95_CLASSES = 0xFF;
+
+struct INITCOMMONCONTROLSEX {
+    DWORD dwSize;
+    DWORD dwICC;
+};
+
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init);
+void AfxEnableControlContainer();
+void ControlBarCleanUp();
+
+class CShellManager {};
+
+class CMFCVisualManagerWindows {};
+
+class CMFCVisualManager {
+public:
+    template <class Manager>
+    static void SetDefaultManager() {}
+};

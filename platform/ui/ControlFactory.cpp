@@ -1,0 +1,89 @@
+#include "ControlFactory.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
+#include "GroupBoxFrame.h"
+#include "Paint.h"
+#include "QtBridge.h"
+
+namespace {
+
+// An edit part without automatic horizontal scrolling takes no more text than its width shows.
+class FitsWidthValidator final : public QValidator {
+public:
+    explicit FitsWidthValidator(QLineEdit* edit) : QValidator(edit), edit_(edit) {}
+
+    State validate(QString& text, int&) const override {
+        const QMargins margins = edit_->textMargins();
+        const int room = edit_->contentsRect().width() - margins.left() - margins.right();
+        return edit_->fontMetrics().horizontalAdvance(text) <= room ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit* edit_;
+};
+
+QString TextOf(const DialogControl& control) {
+    return control.text != nullptr ? QString::fromUtf16(control.text) : QString();
+}
+
+QWidget* CreateWidget(const DialogControl& control, QWidget* dialog) {
+    switch (control.kind) {
+        case ControlKind::PushButton: {
+            auto* button = new QPushButton(TextOf(control), dialog);
+            // Enter is the dialog's to handle; only a default push button claims it.
+            button->setAutoDefault(false);
+            button->setDefault((control.style & 0xF) == BS_DEFPUSHBUTTON);
+            return button;
+        }
+        case ControlKind::EditText:
+        case ControlKind::NetAddress:
+            return new QLineEdit(dialog);
+        case ControlKind::ComboBox: {
+            auto* combo = new QComboBox(dialog);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);
+            if ((control.style & CBS_AUTOHSCROLL) == 0) {
+                combo->lineEdit()->setValidator(new FitsWidthValidator(combo->lineEdit()));
+            }
+            return combo;
+        }
+        case ControlKind::LText: {
+            auto* label = new QLabel(TextOf(control), dialog);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            return label;
+        }
+        case ControlKind::GroupBox:
+            return new GroupBoxFrame(TextOf(control), dialog);
+        case ControlKind::Icon: {
+            auto* label = new QLabel(dialog);
+            const int size = GetSystemMetrics(SM_CXICON);
+            label->setPixmap(ToQIcon(LoadIconW(control.icon)).pixmap(size, size));
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QWidget* CreateControl(const DialogControl& control, const QRect& pixels, QWidget* dialog) {
+    QWidget* widget = CreateWidget(control, dialog);
+    QRect geometry = pixels;
+    if (control.kind == ControlKind::ComboBox) {
+        // The template's height includes the dropped-down list; the closed field is one line.
+        geometry.setHeight(std::min(pixels.height(), widget->sizeHint().height()));
+    }
+    widget->setGeometry(geometry);
+    widget->setFocusPolicy((control.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::NoFocus);
+    return widget;
+}

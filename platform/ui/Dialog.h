@@ -1,0 +1,75 @@
+#pragma once
+
+// Dialogs built from a template: data exchange, the modal run, the dialog commands and the
+// window menu.
+
+#include <vector>
+
+#include "Menu.h"
+#include "Wnd.h"
+
+class CDialog;
+class DialogWindow;
+
+class CDataExchange {
+public:
+    explicit CDataExchange(CDialog* dialog) : m_pDlgWnd(dialog) {}
+
+    // Attaches control to the dialog's control with this ID, once.
+    void BindControl(int id, CWnd& control);
+
+    CDialog* m_pDlgWnd;
+};
+
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Creates the window, runs it modally until EndDialog, destroys it and returns the result;
+    // -1 when the window could not be created.
+    virtual INT_PTR DoModal();
+
+    // Opens the window without a modal run: the same creation, binding and OnInitDialog as
+    // DoModal. The window stays until DestroyWindow or the dialog object goes.
+    BOOL Create();
+
+    void EndDialog(int result);
+    void DestroyWindow();
+
+    // The window menu: the standard items, then whatever the dialog appends.
+    CMenu* GetSystemMenu(BOOL revert);
+
+    DialogWindow* Window() const;
+
+protected:
+    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    void OnPaint();
+
+    // The data exchange; controls are bound on the first one.
+    void UpdateData();
+
+    const MessageMap* GetMessageMap() const override;
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    friend class CDataExchange;
+
+    BOOL CreateWindow(bool modal);
+
+    UINT m_templateId;
+    CWnd* m_pParentWnd;
+    CMenu m_systemMenu;
+    std::vector<CWnd*> m_boundControls;
+};
+
+// The dialog class of the framework's visual manager; it looks like a plain dialog here.
+class CDialogEx : public CDialog {
+public:
+    using CDialog::CDialog;
+};

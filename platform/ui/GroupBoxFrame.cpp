@@ -1,0 +1,34 @@
+#include "GroupBoxFrame.h"
+
+#include <QPainter>
+
+GroupBoxFrame::GroupBoxFrame(const QString& title, QWidget* parent)
+    : QWidget(parent), title_(title) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void GroupBoxFrame::SetTitle(const QString& title) {
+    title_ = title;
+    update();
+}
+
+void GroupBoxFrame::paintEvent(QPaintEvent*) {
+    // An etched frame whose top edge runs through the middle of the title, as the platform
+    // draws a group box.
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const int top = title_.isEmpty() ? 0 : metrics.height() / 2;
+    const QRect frame = rect().adjusted(0, top, -2, -2);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(frame);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.translated(1, 1));
+    if (title_.isEmpty()) return;
+    const int margin = metrics.averageCharWidth() / 2;
+    const QRect titleRect(metrics.averageCharWidth(), 0,
+                          metrics.horizontalAdvance(title_) + 2 * margin, metrics.height());
+    painter.fillRect(titleRect, palette().window());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(titleRect, Qt::AlignCenter | Qt::TextSingleLine, title_);
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+// Resources as constant data: dialog templates in dialog units, the string table and the icons.
+// Each program links exactly one resource set, which defines ProgramResources().
+
+#include <span>
+
+#include "Win32Types.h"
+
+enum class ControlKind { PushButton, EditText, ComboBox, LText, GroupBox, NetAddress, Icon };
+
+// A rectangle in dialog units: x, y, width, height.
+struct DialogRect {
+    short x = 0;
+    short y = 0;
+    short cx = 0;
+    short cy = 0;
+};
+
+struct DialogControl {
+    ControlKind kind;
+    int id;
+    const WCHAR* text;  // null: no text in the template
+    DialogRect rect;
+    DWORD style;
+    DWORD exStyle = 0;
+    UINT icon = 0;  // the icon resource an Icon control shows
+};
+
+struct DialogFont {
+    const WCHAR* face;
+    int pointSize;
+};
+
+struct DialogTemplate {
+    UINT id;
+    const WCHAR* caption;
+    DialogRect rect;
+    DWORD style;
+    DWORD exStyle;
+    DialogFont font;
+    std::span<const DialogControl> controls;
+};
+
+struct StringResource {
+    UINT id;
+    const WCHAR* text;
+};
+
+// An icon group: the program-resource paths of its images, one per size.
+struct IconResource {
+    UINT id;
+    std::span<const char* const> images;
+};
+
+struct ResourceModule {
+    std::span<const DialogTemplate* const> dialogs;
+    std::span<const StringResource> strings;
+    std::span<const IconResource> icons;
+};
+
+const ResourceModule& ProgramResources();
+
+const DialogTemplate* FindDialogTemplate(UINT id);
+const IconResource* FindIconResource(UINT id);
+
+// Copies string id into buffer (capacity characters, terminator included), cut to fit.
+// Returns the characters copied; 0 when the string is missing or empty.
+int LoadStringW(UINT id, WCHAR* buffer, int capacity);
+
+// Template rows in the order and with the styles of the resource-script statements they stand for.
+namespace rc {
+
+inline constexpr DWORD kPushButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+inline constexpr DWORD kDefPushButtonStyle =
+    WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
+inline constexpr DWORD kEditTextStyle =
+    WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+inline constexpr DWORD kComboBoxStyle =
+    WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWN;
+inline constexpr DWORD kLTextStyle = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
+inline constexpr DWORD kGroupBoxStyle = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
+inline constexpr DWORD kNetAddressStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
+inline constexpr DWORD kIconStyle = WS_CHILD | WS_VISIBLE | SS_ICON;
+
+constexpr DialogControl PushButton(const WCHAR* text, int id, DialogRect rect, DWORD extra = 0) {
+    return {ControlKind::PushButton, id, text, rect, kPushButtonStyle | extra};
+}
+constexpr DialogControl DefPushButton(const WCHAR* text, int id, DialogRect rect) {
+    return {ControlKind::PushButton, id, text, rect, kDefPushButtonStyle};
+}
+constexpr DialogControl EditText(int id, DialogRect rect) {
+    return {ControlKind::EditText, id, nullptr, rect, kEditTextStyle};
+}
+constexpr DialogControl ComboBox(int id, DialogRect rect) {
+    return {ControlKind::ComboBox, id, nullptr, rect, kComboBoxStyle};
+}
+constexpr DialogControl LText(const WCHAR* text, DialogRect rect, DWORD extra = 0) {
+    return {ControlKind::LText, -1, text, rect, kLTextStyle | extra};
+}
+constexpr DialogControl GroupBox(const WCHAR* text, DialogRect rect) {
+    return {ControlKind::GroupBox, -1, text, rect, kGroupBoxStyle};
+}
+constexpr DialogControl NetAddress(int id, DialogRect rect) {
+    return {ControlKind::NetAddress, id, nullptr, rect, kNetAddressStyle, WS_EX_CLIENTEDGE};
+}
+constexpr DialogControl Icon(UINT icon, DialogRect rect) {
+    return {ControlKind::Icon, -1, nullptr, rect, kIconStyle, 0, icon};
+}
+
+// Control IDs must be unique within a program; labels and frames share -1.
+template <std::size_t N>
+constexpr bool AllUnique(const int (&ids)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t j = i + 1; j < N; ++j) {
+            if (ids[i] == ids[j]) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace rc

@@ -1,0 +1,63 @@
+#include "WinApp.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+CWinApp* theOnlyApp = nullptr;
+
+bool HasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != 0) return true;
+    }
+    return false;
+}
+}  // namespace
+
+CWinApp::CWinApp(const WCHAR* /*appName: the default name serves*/) { theOnlyApp = this; }
+
+CWinApp::~CWinApp() {
+    if (theOnlyApp == this) theOnlyApp = nullptr;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::ExitInstance() { return 0; }
+
+void CWinApp::SetRegistryKey(const WCHAR*) {}
+
+void CWinApp::OnHelp() {}
+
+const MessageMap* CWinApp::GetMessageMap() const {
+    static const MessageMapEntry entries[] = {message_map::Clicked(ID_HELP, &CWinApp::OnHelp)};
+    static const MessageMap map{CCmdTarget::GetMessageMap(), entries};
+    return &map;
+}
+
+CWinApp* AfxGetApp() { return theOnlyApp; }
+
+CWnd* AfxGetMainWnd() { return theOnlyApp != nullptr ? theOnlyApp->m_pMainWnd : nullptr; }
+
+int AfxWinMain(int argc, char* argv[]) {
+    if (!HasDisplay()) {
+        const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+        std::fprintf(stderr,
+                     "%s is a window program and needs a display; none is set (DISPLAY).\n"
+                     "To run it without one, start it under a virtual X server:\n"
+                     "    xvfb-run -a %s\n",
+                     qPrintable(program), argv[0]);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    // Qt takes the locale from the environment; the programs run in the default C locale, so
+    // that the library's texts are its own and every conversion is byte for byte.
+    std::setlocale(LC_ALL, "C");
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr) return 1;
+    if (app->InitInstance()) QApplication::exec();
+    return app->ExitInstance();
+}

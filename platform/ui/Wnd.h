@@ -1,0 +1,52 @@
+#pragma once
+
+// A window or control: its text, its messages and their default processing.
+
+#include "MessageMap.h"
+#include "Win32Types.h"
+
+class QWidget;
+
+class CWnd : public CCmdTarget {
+public:
+    CWnd() = default;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+    ~CWnd() override;
+
+    // Copies at most maxCount - 1 characters and the terminator; returns the characters copied.
+    int GetWindowTextW(WCHAR* buffer, int maxCount) const;
+    void SetWindowTextW(const WCHAR* text);
+
+    BOOL IsIconic() const;
+    void GetClientRect(CRect* rect) const;
+
+    // Delivers a message through the message map, else to default processing.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // The underlying window, for the platform layer and its tests.
+    QWidget* Widget() const { return m_window; }
+
+protected:
+    // Default processing of the message being handled, with its parameters unchanged.
+    LRESULT Default();
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    QWidget* m_window = nullptr;
+
+private:
+    friend class CDataExchange;  // binds controls
+    friend class CDialog;        // lets them go with its window
+
+    struct CurrentMessage {
+        UINT message = 0;
+        WPARAM wParam = 0;
+        LPARAM lParam = 0;
+    };
+    LRESULT Invoke(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam);
+    void RunSystemCommand(UINT command);
+
+    CurrentMessage m_current;
+};
+
+class CEdit : public CWnd {};

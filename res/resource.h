@@ -1,0 +1,73 @@
+#pragma once
+
+// Resource and control IDs of both programs.
+
+#include "platform/ui/Resources.h"
+
+inline constexpr UINT IDD_ABOUTBOX = 100;
+inline constexpr UINT IDS_ABOUTBOX = 101;
+inline constexpr UINT IDD_MASTER_DIALOG = 102;
+inline constexpr UINT IDR_MAINFRAME = 128;
+inline constexpr UINT IDM_ABOUTBOX = 0x0010;
+
+inline constexpr int IDC_BTN_NEW = 1001;
+inline constexpr int IDC_BTN_CONNECT = 1002;
+inline constexpr int IDC_BTN_READ_BITS = 1003;
+inline constexpr int IDC_BTN_CLOSE = 1004;
+inline constexpr int IDC_BTN_FREE = 1005;
+inline constexpr int IDC_BTN_SET_SLAVE = 1006;
+inline constexpr int IDC_EDIT_PORT = 1007;
+inline constexpr int IDC_BTN_READ_INPUT_BITS = 1008;
+inline constexpr int IDC_EDIT_RB_ADDR = 1009;
+inline constexpr int IDC_EDIT_RB_NB = 1010;
+inline constexpr int IDC_EDIT_WB_ADDR = 1011;
+inline constexpr int IDC_EDIT_SLAVE = 1012;
+inline constexpr int IDC_EDIT_WB_DATA = 1013;
+inline constexpr int IDC_EDIT_RB_DATA = 1014;
+inline constexpr int IDC_EDIT_RETURN = 1015;
+inline constexpr int IDC_EDIT_RIB_ADDR = 1016;
+inline constexpr int IDC_EDIT_RIB_NB = 1017;
+inline constexpr int IDC_EDIT_RIB_DATA = 1018;
+inline constexpr int IDC_BTN_READ_REGISTERS = 1019;
+inline constexpr int IDC_BTN_READ_INPUT_REGISTERS = 1020;
+inline constexpr int IDC_BTN_WRITE_BIT = 1021;
+inline constexpr int IDC_EDIT_RR_ADDR = 1022;
+inline constexpr int IDC_EDIT_RR_NB = 1023;
+inline constexpr int IDC_EDIT_RR_DATA = 1024;
+inline constexpr int IDC_EDIT_RIR_ADDR = 1025;
+inline constexpr int IDC_EDIT_RIR_NB = 1026;
+inline constexpr int IDC_EDIT_RIR_DATA = 1027;
+inline constexpr int IDC_EDIT_WR_ADDR = 1028;
+inline constexpr int IDC_NETADDR = 1029;
+inline constexpr int IDC_EDIT_WR_DATA = 1030;
+inline constexpr int IDC_BTN_WRITE_REGISTER = 1031;
+inline constexpr int IDC_EDIT_WBS_ADDR = 1032;
+inline constexpr int IDC_EDIT_WBS_NB = 1033;
+inline constexpr int IDC_EDIT_WBS_DATA = 1034;
+inline constexpr int IDC_BTN_WRITE_BITS = 1035;
+inline constexpr int IDC_EDIT_WRS_ADDR = 1036;
+inline constexpr int IDC_EDIT_WRS_NB = 1037;
+inline constexpr int IDC_EDIT_WRS_DATA = 1038;
+inline constexpr int IDC_BTN_WRITE_REGISTERS = 1039;
+inline constexpr int IDC_COMBO_DATABIT = 1048;
+inline constexpr int IDC_COMBO_PARITY = 1049;
+inline constexpr int IDC_COMBO_STOPBIT = 1050;
+inline constexpr int IDC_COMBO_BAUD = 1051;
+
+inline constexpr int kControlIds[] = {
+    IDC_BTN_NEW,          IDC_BTN_CONNECT,         IDC_BTN_READ_BITS,
+    IDC_BTN_CLOSE,        IDC_BTN_FREE,            IDC_BTN_SET_SLAVE,
+    IDC_EDIT_PORT,        IDC_BTN_READ_INPUT_BITS, IDC_EDIT_RB_ADDR,
+    IDC_EDIT_RB_NB,       IDC_EDIT_WB_ADDR,        IDC_EDIT_SLAVE,
+    IDC_EDIT_WB_DATA,     IDC_EDIT_RB_DATA,        IDC_EDIT_RETURN,
+    IDC_EDIT_RIB_ADDR,    IDC_EDIT_RIB_NB,         IDC_EDIT_RIB_DATA,
+    IDC_BTN_READ_REGISTERS, IDC_BTN_READ_INPUT_REGISTERS, IDC_BTN_WRITE_BIT,
+    IDC_EDIT_RR_ADDR,     IDC_EDIT_RR_NB,          IDC_EDIT_RR_DATA,
+    IDC_EDIT_RIR_ADDR,    IDC_EDIT_RIR_NB,         IDC_EDIT_RIR_DATA,
+    IDC_EDIT_WR_ADDR,     IDC_NETADDR,             IDC_EDIT_WR_DATA,
+    IDC_BTN_WRITE_REGISTER, IDC_EDIT_WBS_ADDR,     IDC_EDIT_WBS_NB,
+    IDC_EDIT_WBS_DATA,    IDC_BTN_WRITE_BITS,      IDC_EDIT_WRS_ADDR,
+    IDC_EDIT_WRS_NB,      IDC_EDIT_WRS_DATA,       IDC_BTN_WRITE_REGISTERS,
+    IDC_COMBO_DATABIT,    IDC_COMBO_PARITY,        IDC_COMBO_STOPBIT,
+    IDC_COMBO_BAUD,       IDOK};
+static_assert(rc::AllUnique(kControlIds), "every control ID names one control");

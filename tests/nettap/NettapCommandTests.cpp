@@ -1,0 +1,278 @@
+// Connect, close, free, the reads and the writes, against a real libmodbus slave on loopback,
+// checking what the window shows and what the slave received.
+
+#include <QLineEdit>
+
+#include "NettapWindowFixture.h"
+#include "slave/SimulatedSlave.h"
+
+namespace {
+
+class NettapSessionTest : public NettapWindowTest {
+protected:
+    void SetUp() override {
+        NettapWindowTest::SetUp();
+        std::string error;
+        slave_ = SimulatedSlave::ListenTcp("127.0.0.1", 0, &error);
+        ASSERT_TRUE(slave_) << error;
+    }
+
+    void Connect() {
+        CreateContext("127.0.0.1", QString::number(slave_->Port()));
+        driver_.Click(IDC_BTN_CONNECT);
+        ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
+    }
+
+    void Run(int button, std::initializer_list<std::pair<int, QString>> fields) {
+        for (const auto& [id, text] : fields) driver_.Type(id, text);
+        driver_.Click(button);
+    }
+
+    std::uint16_t Register(int address) {
+        std::uint16_t value = 0;
+        slave_->WithMapping([&](modbus_mapping_t& m) { value = m.tab_registers[address]; });
+        return value;
+    }
+
+    std::uint8_t Coil(int address) {
+        std::uint8_t value = 0;
+        slave_->WithMapping([&](modbus_mapping_t& m) { value = m.tab_bits[address]; });
+        return value;
+    }
+
+    std::unique_ptr<SimulatedSlave> slave_;
+};
+
+TEST_F(NettapSessionTest, ConnectWithoutAContextFailsWithTheLibrarysText) {
+    driver_.Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(ReturnCode(), "ret = -1 : Invalid argument\n");
+    EXPECT_EQ(MasterDlgInspector::Errno(dialog_), EINVAL);
+}
+
+TEST_F(NettapSessionTest, ConnectCloseAndConnectAgain) {
+    Connect();
+    driver_.Click(IDC_BTN_CLOSE);
+    EXPECT_EQ(ReturnCode(), "No return value\n");
+    EXPECT_NE(Context(), nullptr);
+    driver_.Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(ReturnCode(), "ret = 0 : No error\n");
+}
+
+TEST_F(NettapSessionTest, FreeTwiceThenConnectFails) {
+    Connect();
+    for (int click = 0; click < 2; ++click) {
+        driver_.Click(IDC_BTN_FREE);
+        EXPECT_EQ(ReturnCode(), "No return value\n");
+        EXPECT_EQ(Context(), nullptr);
+    }
+    driver_.Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(ReturnCode(), "ret = -1 : Invalid argument\n");
+}
+
+TEST_F(NettapSessionTest, AFailedConnectThenCloseAndFreeKeepItsNumbers) {
+    CreateContext("127.0.0.1", "1");  // nothing listens on port 1
+    driver_.Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(ReturnCode(), "ret = -1 : Connection refused\n");
+    driver_.Click(IDC_BTN_CLOSE);
+    driver_.Click(IDC_BTN_FREE);
+    EXPECT_EQ(ReturnCode(), "No return value\n");
+    EXPECT_EQ(MasterDlgInspector::Ret(dialog_), -1);
+    EXPECT_EQ(MasterDlgInspector::Errno(dialog_), ECONNREFUSED);
+}
+
+struct ReadCase {
+    const char* name;
+    int button, addrField, nbField, dataField;
+    std::function<void(modbus_mapping_t&)> prepare;
+    int function;
+    const char* length;
+    QString data;
+    const char* status;
+};
+
+class NettapRead : public NettapSessionTest, public testing::WithParamInterface<ReadCase> {};
+
+TEST_P(NettapRead, ShowsTheValuesInHexadecimal) {
+    const ReadCase& c = GetParam();
+    Connect();
+    slave_->WithMapping(c.prepare);
+    Run(c.button, {{c.addrField, "3"}, {c.nbField, c.length}});
+    EXPECT_EQ(driver_.Text(c.dataField), c.data);
+    EXPECT_EQ(ReturnCode(), c.status);
+    const auto requests = slave_->Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].function, c.function);
+    EXPECT_EQ(requests[0].address, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NettapRead,
+    testing::Values(
+        ReadCase{"EightCoilsOff", IDC_BTN_READ_BITS, IDC_EDIT_RB_ADDR, IDC_EDIT_RB_NB,
+                 IDC_EDIT_RB_DATA, [](modbus_mapping_t& m) { std::fill_n(m.tab_bits + 3, 8, 0); },
+                 MODBUS_FC_READ_COILS, "8", "0 0 0 0 0 0 0 0 ", "ret = 8 : No error\n"},
+        ReadCase{"DiscreteInputs", IDC_BTN_READ_INPUT_BITS, IDC_EDIT_RIB_ADDR, IDC_EDIT_RIB_NB,
+                 IDC_EDIT_RIB_DATA,
+                 [](modbus_mapping_t& m) { m.tab_input_bits[3] = 1, m.tab_input_bits[4] = 0; },
+                 MODBUS_FC_READ_DISCRETE_INPUTS, "2", "1 0 ", "ret = 2 : No error\n"},
+        ReadCase{"HoldingRegisters", IDC_BTN_READ_REGISTERS, IDC_EDIT_RR_ADDR, IDC_EDIT_RR_NB,
+                 IDC_EDIT_RR_DATA,
+                 [](modbus_mapping_t& m) { m.tab_registers[3] = 0x1234, m.tab_registers[4] = 0xab; },
+                 MODBUS_FC_READ_HOLDING_REGISTERS, "2", "1234 00ab ", "ret = 2 : No error\n"},
+        ReadCase{"InputRegisterInLowercase", IDC_BTN_READ_INPUT_REGISTERS, IDC_EDIT_RIR_ADDR,
+                 IDC_EDIT_RIR_NB, IDC_EDIT_RIR_DATA,
+                 [](modbus_mapping_t& m) { m.tab_input_registers[3] = 0xBEEF; },
+                 MODBUS_FC_READ_INPUT_REGISTERS, "1", "beef ", "ret = 1 : No error\n"},
+        // A length of -1 equals the failing call's -1, yet it is a failure.
+        ReadCase{"LengthMinusOneIsAFailure", IDC_BTN_READ_REGISTERS, IDC_EDIT_RR_ADDR,
+                 IDC_EDIT_RR_NB, IDC_EDIT_RR_DATA, [](modbus_mapping_t&) {},
+                 MODBUS_FC_READ_HOLDING_REGISTERS, "-1", "", "ret = -1 : Illegal data value\n"},
+        ReadCase{"LengthZeroAsTheSlaveAnswers", IDC_BTN_READ_BITS, IDC_EDIT_RB_ADDR,
+                 IDC_EDIT_RB_NB, IDC_EDIT_RB_DATA, [](modbus_mapping_t&) {},
+                 MODBUS_FC_READ_COILS, "0", "", "ret = -1 : Illegal data value\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(NettapSessionTest, FullReadsFillTheDataField) {
+    Connect();
+    Run(IDC_BTN_READ_BITS, {{IDC_EDIT_RB_ADDR, "0"}, {IDC_EDIT_RB_NB, "2000"}});
+    EXPECT_EQ(driver_.Text(IDC_EDIT_RB_DATA).size(), 4000);
+    EXPECT_TRUE(driver_.Text(IDC_EDIT_RB_DATA).startsWith("1 0 1 0 "));
+    EXPECT_EQ(ReturnCode(), "ret = 2000 : No error\n");
+    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, "0"}, {IDC_EDIT_RR_NB, "125"}});
+    EXPECT_EQ(driver_.Text(IDC_EDIT_RR_DATA).size(), 625);
+    EXPECT_TRUE(driver_.Text(IDC_EDIT_RR_DATA).endsWith("007c "));
+}
+
+struct RefusedLength {
+    const char* name;
+    int button, addrField, nbField, dataField;
+    const char* length;
+};
+
+class NettapRefusedLength : public NettapSessionTest,
+                            public testing::WithParamInterface<RefusedLength> {};
+
+TEST_P(NettapRefusedLength, FailsWithoutAskingTheSlave) {
+    const RefusedLength& c = GetParam();
+    Connect();
+    Run(c.button, {{c.addrField, "0"}, {c.nbField, "1"}});  // a read leaves values shown
+    Run(c.button, {{c.addrField, "0"}, {c.nbField, c.length}});
+    EXPECT_EQ(ReturnCode(), "ret = -1 : Too many data\n");
+    EXPECT_EQ(driver_.Text(c.dataField), "");  // a read's earlier values are gone
+    EXPECT_EQ(slave_->Requests().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NettapRefusedLength,
+    testing::Values(RefusedLength{"Coils2001", IDC_BTN_READ_BITS, IDC_EDIT_RB_ADDR,
+                                  IDC_EDIT_RB_NB, IDC_EDIT_RB_DATA, "2001"},
+                    RefusedLength{"Inputs2001", IDC_BTN_READ_INPUT_BITS, IDC_EDIT_RIB_ADDR,
+                                  IDC_EDIT_RIB_NB, IDC_EDIT_RIB_DATA, "2001"},
+                    RefusedLength{"Registers126", IDC_BTN_READ_REGISTERS, IDC_EDIT_RR_ADDR,
+                                  IDC_EDIT_RR_NB, IDC_EDIT_RR_DATA, "126"},
+                    RefusedLength{"InputRegisters126", IDC_BTN_READ_INPUT_REGISTERS,
+                                  IDC_EDIT_RIR_ADDR, IDC_EDIT_RIR_NB, IDC_EDIT_RIR_DATA, "126"},
+                    RefusedLength{"WriteCoils1969", IDC_BTN_WRITE_BITS, IDC_EDIT_WBS_ADDR,
+                                  IDC_EDIT_WBS_NB, IDC_EDIT_WBS_DATA, "1969"},
+                    RefusedLength{"WriteRegisters124", IDC_BTN_WRITE_REGISTERS,
+                                  IDC_EDIT_WRS_ADDR, IDC_EDIT_WRS_NB, IDC_EDIT_WRS_DATA, "124"}),
+    [](const auto& info) { return info.param.name; });
+
+struct TokenRow {
+    QString token;
+    std::uint8_t coil;
+    std::uint16_t word;
+};
+
+TEST_F(NettapSessionTest, StoresEachTokensLowBitsForACoilAndARegister) {
+    Connect();
+    const TokenRow rows[] = {{"1", 0x01, 0x0001},       {"0x1A", 0x1A, 0x001A},
+                             {"ff", 0xFF, 0x00FF},      {"-1", 0xFF, 0xFFFF},
+                             {"100", 0x00, 0x0100},     {"12345", 0x45, 0x2345},
+                             {"80000000", 0xFF, 0xFFFF}, {"-80000001", 0x00, 0x0000},
+                             {"5G", 0x05, 0x0005},      {"0xG", 0x00, 0x0000}};
+    for (const TokenRow& row : rows) {
+        SCOPED_TRACE(row.token.toStdString());
+        Run(IDC_BTN_WRITE_REGISTER, {{IDC_EDIT_WR_ADDR, "7"}, {IDC_EDIT_WR_DATA, row.token}});
+        EXPECT_EQ(ReturnCode(), "ret = 1 : No error\n");
+        EXPECT_EQ(Register(7), row.word);
+        Run(IDC_BTN_WRITE_BIT, {{IDC_EDIT_WB_ADDR, "7"}, {IDC_EDIT_WB_DATA, row.token}});
+        EXPECT_EQ(MasterDlgInspector::WriteBit(dialog_, 0), row.coil);
+        EXPECT_EQ(Coil(7), row.coil != 0);
+    }
+}
+
+TEST_F(NettapSessionTest, OnlyBlanksSeparateTokens) {
+    Connect();
+    Run(IDC_BTN_WRITE_REGISTERS,
+        {{IDC_EDIT_WRS_ADDR, "0"}, {IDC_EDIT_WRS_NB, "3"}, {IDC_EDIT_WRS_DATA, "   1   2   3   "}});
+    EXPECT_EQ(ReturnCode(), "ret = 3 : No error\n");
+    EXPECT_EQ((std::vector{Register(0), Register(1), Register(2)}), (std::vector<std::uint16_t>{1, 2, 3}));
+    // A tab cannot be typed into a field, but it can be pasted into one.
+    qobject_cast<QLineEdit*>(driver_.Control(IDC_EDIT_WRS_DATA))->setText("4\t5 6");
+    Run(IDC_BTN_WRITE_REGISTERS, {{IDC_EDIT_WRS_ADDR, "0"}, {IDC_EDIT_WRS_NB, "2"}});
+    EXPECT_EQ((std::vector{Register(0), Register(1)}), (std::vector<std::uint16_t>{4, 6}));
+}
+
+TEST_F(NettapSessionTest, ElementZeroIsSharedBySingleAndMultipleWrites) {
+    Connect();
+    Run(IDC_BTN_WRITE_REGISTERS,
+        {{IDC_EDIT_WRS_ADDR, "0"}, {IDC_EDIT_WRS_NB, "1"}, {IDC_EDIT_WRS_DATA, "12"}});
+    Run(IDC_BTN_WRITE_REGISTER, {{IDC_EDIT_WR_ADDR, "9"}, {IDC_EDIT_WR_DATA, ""}});
+    EXPECT_EQ(Register(9), 0x0012);
+    EXPECT_EQ(slave_->Requests().back().countOrValue, 0x0012);
+}
+
+TEST_F(NettapSessionTest, TheLengthDecidesWhatIsSentAndEveryTokenIsStored) {
+    Connect();
+    Run(IDC_BTN_WRITE_REGISTERS,
+        {{IDC_EDIT_WRS_ADDR, "20"}, {IDC_EDIT_WRS_NB, "3"}, {IDC_EDIT_WRS_DATA, "1 2"}});
+    EXPECT_EQ((std::vector{Register(20), Register(21), Register(22)}), (std::vector<std::uint16_t>{1, 2, 0}));
+    Run(IDC_BTN_WRITE_REGISTERS,
+        {{IDC_EDIT_WRS_ADDR, "30"}, {IDC_EDIT_WRS_NB, "1"}, {IDC_EDIT_WRS_DATA, "1 2 3"}});
+    EXPECT_EQ(slave_->Requests().back().countOrValue, 1);
+    EXPECT_EQ(MasterDlgInspector::WriteReg(dialog_, 1), 2);
+    EXPECT_EQ(MasterDlgInspector::WriteReg(dialog_, 2), 3);
+
+    Run(IDC_BTN_WRITE_BITS,
+        {{IDC_EDIT_WBS_ADDR, "40"}, {IDC_EDIT_WBS_NB, "4"}, {IDC_EDIT_WBS_DATA, "1 1 1 1"}});
+    Run(IDC_BTN_WRITE_BITS,
+        {{IDC_EDIT_WBS_ADDR, "50"}, {IDC_EDIT_WBS_NB, "2"}, {IDC_EDIT_WBS_DATA, "0"}});
+    EXPECT_EQ(ReturnCode(), "ret = 2 : No error\n");
+    EXPECT_EQ(Coil(50), 0);
+    EXPECT_EQ(Coil(51), 1);
+}
+
+TEST_F(NettapSessionTest, TokensBeyondTheBufferAreDropped) {
+    Connect();
+    QString tokens;
+    for (int i = 0; i < 200; ++i) tokens += QString::number(i, 16) + ' ';
+    Run(IDC_BTN_WRITE_REGISTERS,
+        {{IDC_EDIT_WRS_ADDR, "0"}, {IDC_EDIT_WRS_NB, "123"}, {IDC_EDIT_WRS_DATA, tokens}});
+    EXPECT_EQ(ReturnCode(), "ret = 123 : No error\n");
+    EXPECT_EQ(Register(122), 122);
+    EXPECT_EQ(Register(123), 123);  // the slave's own value, not a token
+}
+
+TEST_F(NettapSessionTest, MultipleWriteLengthMinusOneIsAFailure) {
+    Connect();
+    Run(IDC_BTN_WRITE_BITS,
+        {{IDC_EDIT_WBS_ADDR, "0"}, {IDC_EDIT_WBS_NB, "-1"}, {IDC_EDIT_WBS_DATA, "1"}});
+    EXPECT_TRUE(ReturnCode().startsWith("ret = -1 : "));
+    EXPECT_NE(ReturnCode(), "ret = -1 : No error\n");
+}
+
+TEST_F(NettapSessionTest, ASlaveThatStopsFailsTheNextCallAndTheWindowStaysUsable) {
+    Connect();
+    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, "0"}, {IDC_EDIT_RR_NB, "2"}});
+    slave_->Stop();
+    driver_.Click(IDC_BTN_READ_REGISTERS);
+    EXPECT_TRUE(ReturnCode().startsWith("ret = -1 : "));
+    EXPECT_NE(ReturnCode(), "ret = -1 : No error\n");
+    EXPECT_EQ(driver_.Text(IDC_EDIT_RR_DATA), "");
+    driver_.Click(IDC_BTN_CLOSE);
+    driver_.Click(IDC_BTN_FREE);
+    EXPECT_EQ(ReturnCode(), "No return value\n");
+}
+
+}  // namespace

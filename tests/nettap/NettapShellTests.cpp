@@ -1,0 +1,183 @@
+// The shell of Nettap's window: window menu and About box, dialog keys and tab order, the
+// icon while minimised, and the start-up that runs the window and ends the program.
+
+#include <QImage>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "NettapWindowFixture.h"
+#include "app/MasterShellDlg.h"
+#include "nettap/NettapApp.h"
+#include "platform/ui/DialogWindow.h"
+#include "platform/ui/Paint.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr char kAboutTitle[] = "About Nettap";
+
+bool IsAboutBox(QWidget* window) { return IsDialogTitled(window, kAboutTitle); }
+bool IsMenu(QWidget* window) { return qobject_cast<QMenu*>(window) != nullptr; }
+
+TEST_F(NettapWindowTest, WindowMenuEndsWithASeparatorAndTheAboutItem) {
+    const auto& items = dialog_.GetSystemMenu(FALSE)->Items();
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items[items.size() - 2].flags, MF_SEPARATOR);
+    EXPECT_EQ(items.back().id, IDM_ABOUTBOX);
+    EXPECT_EQ(items.back().text, u"&About Nettap...");
+}
+
+TEST_F(NettapWindowTest, AltSpaceOpensTheWindowMenuWhoseAboutItemOpensTheAboutBox) {
+    driver_.Type(IDC_EDIT_RR_ADDR, "17");
+    bool aboutShown = false;
+    WhenActive(IsMenu, [&](QWidget* menu) {
+        const auto actions = menu->actions();
+        EXPECT_EQ(actions.back()->text(), "&About Nettap...");
+        WhenActive(IsAboutBox, [&](QWidget* about) {
+            aboutShown = true;
+            EXPECT_TRUE(about->isModal());
+            QTest::keyClick(about, Qt::Key_Return);
+        });
+        auto* windowMenu = qobject_cast<QMenu*>(menu);
+        windowMenu->setActiveAction(actions.back());
+        QTest::keyClick(windowMenu, Qt::Key_Return);
+    });
+    driver_.Press(Qt::Key_Space, Qt::AltModifier);
+    EXPECT_TRUE(aboutShown);
+    EXPECT_EQ(driver_.Text(IDC_EDIT_RR_ADDR), "17");
+    EXPECT_EQ(ReturnCode(), "");
+    EXPECT_EQ(Context(), nullptr);
+}
+
+struct AboutClosing {
+    const char* name;
+    std::function<void(QWidget*)> close;
+};
+
+class NettapAboutBox : public NettapWindowTest, public testing::WithParamInterface<AboutClosing> {};
+
+TEST_P(NettapAboutBox, EverySystemCommandFrom10To1FOpensItAndItCloses) {
+    for (UINT command : {0x0010u, 0x001Fu}) {
+        bool closed = false;
+        WhenActive(IsAboutBox, [&](QWidget* about) {
+            GetParam().close(about);
+            closed = true;
+        });
+        dialog_.SendMessage(WM_SYSCOMMAND, command);
+        EXPECT_TRUE(closed) << command;
+    }
+    EXPECT_TRUE(dialog_.Window()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NettapAboutBox,
+    testing::Values(
+        AboutClosing{"OkButton",
+                     [](QWidget* about) {
+                         QTest::mouseClick(about->findChild<QPushButton*>(), Qt::LeftButton);
+                     }},
+        AboutClosing{"Enter",
+                     [](QWidget* about) { QTest::keyClick(about, Qt::Key_Enter); }},
+        AboutClosing{"Escape",
+                     [](QWidget* about) { QTest::keyClick(about, Qt::Key_Escape); }},
+        AboutClosing{"CloseBox", [](QWidget* about) { about->close(); }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(NettapWindowTest, TabWalksTheTabStopsInTemplateOrderAndWraps) {
+    const std::vector<int> order = {1001, 1002, 1004, 1007, 1009, 1010, 1011, 1013, 1014, 1015,
+                                    1016, 1017, 1018, 1022, 1023, 1024, 1025, 1026, 1027, 1028,
+                                    1030, 1005, 1003, 1008, 1019, 1020, 1021, 1031, 1032, 1033,
+                                    1034, 1035, 1036, 1037, 1038, 1039, 1029};
+    std::vector<int> walked = {driver_.FocusedControlId()};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        driver_.Press(Qt::Key_Tab);
+        walked.push_back(driver_.FocusedControlId());
+    }
+    std::vector<int> expected = order;
+    expected.push_back(IDC_BTN_NEW);
+    EXPECT_EQ(walked, expected);
+
+    driver_.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(driver_.FocusedControlId(), IDC_NETADDR);
+}
+
+TEST_F(NettapWindowTest, EnterOnAFocusedPushButtonClicksIt) {
+    driver_.Type(IDC_NETADDR, "");
+    driver_.Control(IDC_BTN_NEW)->setFocus();
+    driver_.Press(Qt::Key_Return);
+    EXPECT_EQ(ReturnCode(), "errno = 22 : Invalid argument\n");
+    EXPECT_TRUE(dialog_.Window()->isVisible());
+}
+
+TEST(NettapCenteredIcon, CentresWithTheRoundingTheWindowPaintsWith) {
+    EXPECT_EQ(CenteredIconOrigin(100, 32), 34);
+    EXPECT_EQ(CenteredIconOrigin(50, 32), 9);
+    EXPECT_EQ(CenteredIconOrigin(0, 32), -15);  // truncated towards zero, not -16
+}
+
+TEST_F(NettapWindowTest, PaintsTheIconCentredWhileMinimised) {
+    QWidget* window = dialog_.Window();
+    window->showMinimized();
+    window->resize(100, 50);
+    ASSERT_TRUE(dialog_.IsIconic());
+    QImage image(100, 50, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    window->render(&image);
+    // The icon's red cube spans x 1..11 and y 14..28 of its 32 x 32 image.
+    EXPECT_EQ(image.pixelColor(34 + 6, 9 + 20), QColor(0xd9, 0x34, 0x2b));
+    EXPECT_EQ(image.pixelColor(34 - 1, 9 + 20), window->palette().window().color());
+    EXPECT_EQ(reinterpret_cast<HICON>(dialog_.SendMessage(WM_QUERYDRAGICON)),
+              LoadIconW(IDR_MAINFRAME));
+}
+
+struct Ending {
+    const char* name;
+    std::function<void(CNettapDlg&, QWidget*)> end;
+    INT_PTR result;
+};
+
+class NettapModalRun : public testing::TestWithParam<Ending> {};
+
+TEST_P(NettapModalRun, Ends) {
+    CNettapDlg dialog;
+    WhenActive([](QWidget* window) { return IsDialogTitled(window, "Modbus/TCP Master Sample Program"); },
+               [&](QWidget* window) { GetParam().end(dialog, window); });
+    EXPECT_EQ(dialog.DoModal(), GetParam().result);
+    EXPECT_EQ(dialog.Window(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NettapModalRun,
+    testing::Values(
+        Ending{"EnterInAField",
+               [](CNettapDlg& dialog, QWidget*) {
+                   QWidget* field = dialog.Window()->Control(IDC_EDIT_PORT);
+                   field->setFocus();
+                   QTest::keyClick(field, Qt::Key_Return);
+               },
+               IDOK},
+        Ending{"Escape", [](CNettapDlg&, QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); },
+               IDCANCEL},
+        Ending{"CloseBox", [](CNettapDlg&, QWidget* window) { window->close(); }, IDCANCEL},
+        Ending{"SystemCommandClose",
+               [](CNettapDlg& dialog, QWidget*) { dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE); },
+               IDCANCEL}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(NettapStartUp, RunsTheWindowModallyThenEndsWithoutAMessageLoop) {
+    CNettapApp app;
+    EXPECT_EQ(app.m_dwRestartManagerSupportFlags, AFX_RESTART_MANAGER_SUPPORT_RESTART);
+    bool mainWindowWasSet = false;
+    WhenActive([](QWidget* window) { return IsDialogTitled(window, "Modbus/TCP Master Sample Program"); },
+               [&](QWidget* window) {
+                   mainWindowWasSet = AfxGetMainWnd() != nullptr &&
+                                      AfxGetMainWnd()->Widget() == window;
+                   QTest::keyClick(window, Qt::Key_Escape);
+               });
+    EXPECT_EQ(app.InitInstance(), FALSE);
+    EXPECT_TRUE(mainWindowWasSet);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);  // the window is gone, and so is the pointer to it
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "DialogDriver.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/ui/DialogWindow.h"
+#include "platform/ui/QtBridge.h"
+
+QWidget* DialogDriver::Control(int id) const { return dialog_.Window()->Control(id); }
+
+QString DialogDriver::Text(int id) const { return WidgetText(*Control(id)); }
+
+void DialogDriver::Type(int id, const QString& text) const {
+    QWidget* field = Control(id);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    for (const QChar character : text) {
+        // Any character, not only those with a key on a US keyboard.
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
+}
+
+void DialogDriver::Click(int id) const {
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(Control(id)), Qt::LeftButton);
+}
+
+void DialogDriver::Press(int key, Qt::KeyboardModifiers modifiers) const {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : dialog_.Window(), static_cast<Qt::Key>(key),
+                    modifiers);
+}
+
+int DialogDriver::FocusedControlId() const {
+    const QWidget* focus = QApplication::focusWidget();
+    for (QWidget* stop : dialog_.Window()->TabStops()) {
+        if (focus == stop || stop->isAncestorOf(focus)) return dialog_.Window()->ControlId(stop);
+    }
+    return 0;
+}
+
+QWidget* ActiveModal() {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    return QApplication::activeModalWidget();
+}
+
+namespace {
+constexpr int kPollMilliseconds = 5;
+constexpr int kPollAttempts = 1000;
+
+void Poll(std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> act, int left) {
+    QWidget* window = ActiveModal();
+    if (window != nullptr && matches(window)) {
+        act(window);
+        return;
+    }
+    if (left == 0) {
+        ADD_FAILURE() << "the expected window never became active";
+        return;
+    }
+    QTimer::singleShot(kPollMilliseconds, [matches = std::move(matches), act = std::move(act),
+                                           left] { Poll(matches, act, left - 1); });
+}
+}  // namespace
+
+void WhenActive(std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [matches = std::move(matches), act = std::move(act)] {
+        Poll(matches, act, kPollAttempts);
+    });
+}
+
+bool IsDialogTitled(QWidget* window, const QString& title) {
+    return qobject_cast<QDialog*>(window) != nullptr && window->windowTitle() == title;
+}

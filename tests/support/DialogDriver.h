@@ -1,0 +1,35 @@
+#pragma once
+
+// Drives a dialog through its controls as a person would: type into a field, click a button,
+// press a key, read what a field shows.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "platform/ui/Dialog.h"
+
+class DialogDriver {
+public:
+    explicit DialogDriver(CDialog& dialog) : dialog_(dialog) {}
+
+    QWidget* Control(int id) const;
+    QString Text(int id) const;
+    // Replaces the field's text by typing: select all, erase, type.
+    void Type(int id, const QString& text) const;
+    void Click(int id) const;
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+    int FocusedControlId() const;
+
+private:
+    CDialog& dialog_;
+};
+
+// The modal dialog or popup menu now on top, or null.
+QWidget* ActiveModal();
+
+// Once a window that matches is the active modal dialog or popup, acts on it; polls the event
+// loop for it, so it serves windows that open inside a blocking call made after this one.
+void WhenActive(std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> act);
+
+bool IsDialogTitled(QWidget* window, const QString& title);

@@ -1,0 +1,65 @@
+#pragma once
+
+// A Modbus slave on libmodbus's server API, for people trying the programs and for tests: TCP
+// on a loopback port, or RTU on a pseudo-terminal. It serves one client after another on its
+// own thread until stopped, and remembers the requests it answered.
+
+#include <modbus.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class SimulatedSlave {
+public:
+    struct Request {
+        int function;
+        int address;
+        int countOrValue;  // the count of a read or multiple write, the value of a single write
+    };
+
+    // Listens on address:port (port 0: a free port). Null, with *error set, when it cannot.
+    static std::unique_ptr<SimulatedSlave> ListenTcp(const std::string& address, int port,
+                                                     std::string* error);
+
+    // Opens a pseudo-terminal pair and answers slaveId on it; a master opens DevicePath().
+    static std::unique_ptr<SimulatedSlave> OpenRtu(int slaveId, std::string* error);
+
+    ~SimulatedSlave();
+    SimulatedSlave(const SimulatedSlave&) = delete;
+    SimulatedSlave& operator=(const SimulatedSlave&) = delete;
+
+    int Port() const { return port_; }
+    const std::string& DevicePath() const { return devicePath_; }
+
+    // Stops serving and closes every connection; the next call of a master fails.
+    void Stop();
+
+    // Reads or changes the slave's tables while no request is being answered.
+    void WithMapping(const std::function<void(modbus_mapping_t&)>& use);
+    std::vector<Request> Requests();
+
+private:
+    SimulatedSlave(modbus_t* context, modbus_mapping_t* mapping);
+    void Start();
+    void ServeTcp(int listenSocket);
+    // Answers requests on the context's current connection until it ends or Stop is called.
+    void ServeConnection();
+    bool WaitReadable(int fd);
+
+    modbus_t* context_;
+    modbus_mapping_t* mapping_;
+    int listenSocket_ = -1;
+    int port_ = 0;
+    int ptyMaster_ = -1;
+    int ptySlave_ = -1;
+    std::string devicePath_;
+    int stopPipe_[2] = {-1, -1};
+    std::mutex mutex_;
+    std::vector<Request> requests_;
+    std::thread thread_;
+};
