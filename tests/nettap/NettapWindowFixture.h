@@ -1,55 +1,11 @@
 #pragma once
 
-// An open Nettap master window, driven through its controls; whatever context the window still
-// holds at the end is freed, so the tests leave nothing behind.
-
-#include <gtest/gtest.h>
-
-#include <QTest>
-
-#include <algorithm>
-#include <vector>
-
 #include "nettap/NettapDlg.h"
-#include "platform/ui/DialogWindow.h"
-#include "res/resource.h"
-#include "support/DialogDriver.h"
-#include "support/MasterDlgInspector.h"
+#include "support/MasterWindowFixture.h"
 
-class NettapWindowTest : public testing::Test {
+class NettapWindowTest : public MasterWindowTest<CNettapDlg> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dialog_.Create());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.Window()));
-    }
-
-    void TearDown() override {
-        KeepForFreeing(Context());
-        for (modbus_t* context : contexts_) modbus_free(context);
-    }
-
-    modbus_t* Context() const { return MasterDlgInspector::Context(dialog_); }
-    std::u16string Status() const { return MasterDlgInspector::Status(dialog_); }
-    QString ReturnCode() const { return driver_.Text(IDC_EDIT_RETURN); }
-
-    // A context the window lets go of without freeing, by design; the test frees it at the end.
-    void KeepForFreeing(modbus_t* context) {
-        if (context != nullptr && std::find(contexts_.begin(), contexts_.end(), context) ==
-                                      contexts_.end()) {
-            contexts_.push_back(context);
-        }
-    }
-
     void CreateContext(const QString& address, const QString& port) {
-        KeepForFreeing(Context());
-        driver_.Type(IDC_NETADDR, address);
-        driver_.Type(IDC_EDIT_PORT, port);
-        driver_.Click(IDC_BTN_NEW);
+        MasterWindowTest::CreateContext({{IDC_NETADDR, address}, {IDC_EDIT_PORT, port}});
     }
-
-    CNettapDlg dialog_;
-    DialogDriver driver_{dialog_};
-
-private:
-    std::vector<modbus_t*> contexts_;
 };

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -16,6 +18,7 @@ QString DialogDriver::Text(int id) const { return WidgetText(*Control(id)); }
 
 void DialogDriver::Type(int id, const QString& text) const {
     QWidget* field = Control(id);
+    if (auto* box = qobject_cast<QComboBox*>(field)) field = box->lineEdit();
     field->setFocus();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Backspace);
@@ -77,3 +80,5 @@ void WhenActive(std::function<bool(QWidget*)> matches, std::function<void(QWidge
 bool IsDialogTitled(QWidget* window, const QString& title) {
     return qobject_cast<QDialog*>(window) != nullptr && window->windowTitle() == title;
 }
+
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 
 #include "platform/ui/Dialog.h"
 
@@ -33,3 +34,6 @@ QWidget* ActiveModal();
 void WhenActive(std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> act);
 
 bool IsDialogTitled(QWidget* window, const QString& title);
+
+// Lets test failures show texts as texts.
+void PrintTo(const QString& text, std::ostream* os);

@@ -154,6 +154,12 @@ void SimulatedSlave::ServeConnection() {
     }
 }
 
+termios SimulatedSlave::LineSettings() const {
+    termios settings{};
+    tcgetattr(ptySlave_, &settings);
+    return settings;
+}
+
 void SimulatedSlave::WithMapping(const std::function<void(modbus_mapping_t&)>& use) {
     std::lock_guard lock(mutex_);
     use(*mapping_);

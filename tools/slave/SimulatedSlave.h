@@ -5,6 +5,7 @@
 // own thread until stopped, and remembers the requests it answered.
 
 #include <modbus.h>
+#include <termios.h>
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,9 @@ public:
 
     int Port() const { return port_; }
     const std::string& DevicePath() const { return devicePath_; }
+
+    // The serial settings a master has put on the pseudo-terminal.
+    termios LineSettings() const;
 
     // Stops serving and closes every connection; the next call of a master fails.
     void Stop();

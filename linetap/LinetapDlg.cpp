@@ -1,0 +1,93 @@
+#include "LinetapDlg.h"
+
+#include "platform/crt/Conversion.h"
+#include "platform/crt/Format.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr int kPortTextCapacity = 256;
+// The device directory and the whole port text: a path is never cut short, since a shorter
+// path would name another device.
+constexpr char kDeviceDirectory[] = "/dev/";
+constexpr int kDevicePathCapacity = sizeof kDeviceDirectory - 1 + kPortTextCapacity;
+
+constexpr WCHAR kDefaultPort[] = u"ttyS0";  // the first serial port
+constexpr const WCHAR* kBaudRates[] = {u"110",   u"300",   u"600",   u"1200",
+                                       u"2400",  u"4800",  u"9600",  u"14400",
+                                       u"19200", u"38400", u"57600", u"115200"};
+constexpr const WCHAR* kDataBits[] = {u"5", u"6", u"7", u"8"};
+constexpr const WCHAR* kParities[] = {u"NONE", u"EVEN", u"ODD"};
+constexpr const WCHAR* kStopBits[] = {u"1", u"2"};
+constexpr int kDefaultBaudItem = 6;     // 9600
+constexpr int kDefaultDataBitItem = 3;  // 8
+constexpr int kDefaultParityItem = 0;   // NONE
+constexpr int kDefaultStopBitItem = 0;  // 1
+
+template <std::size_t N>
+void AddStrings(CComboBox& box, const WCHAR* const (&items)[N]) {
+    for (const WCHAR* item : items) box.AddString(item);
+}
+
+}  // namespace
+
+void CLinetapDlg::DoDataExchange(CDataExchange* pDX) {
+    CMasterShellDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_COMBO_BAUD, m_comboBaud);
+    DDX_Control(pDX, IDC_COMBO_DATABIT, m_comboDataBit);
+    DDX_Control(pDX, IDC_COMBO_STOPBIT, m_comboStopBit);
+    DDX_Control(pDX, IDC_COMBO_PARITY, m_comboParity);
+    DDX_Control(pDX, IDC_EDIT_SLAVE, m_editSlave);
+}
+
+BOOL CLinetapDlg::OnInitDialog() {
+    CMasterShellDlg::OnInitDialog();
+    AddStrings(m_comboBaud, kBaudRates);
+    AddStrings(m_comboDataBit, kDataBits);
+    AddStrings(m_comboParity, kParities);
+    AddStrings(m_comboStopBit, kStopBits);
+    m_editNetAddr.SetWindowTextW(kDefaultPort);
+    m_comboBaud.SetCurSel(kDefaultBaudItem);
+    m_comboDataBit.SetCurSel(kDefaultDataBitItem);
+    m_comboParity.SetCurSel(kDefaultParityItem);
+    m_comboStopBit.SetCurSel(kDefaultStopBitItem);
+    return TRUE;
+}
+
+const MessageMap* CLinetapDlg::GetMessageMap() const {
+    static const MessageMapEntry entries[] = {
+        message_map::Clicked(IDC_BTN_NEW, &CLinetapDlg::OnBnClickedBtnNew),
+        message_map::Clicked(IDC_BTN_SET_SLAVE, &CLinetapDlg::OnBnClickedBtnSetSlave),
+    };
+    static const MessageMap map{CMasterShellDlg::GetMessageMap(), entries};
+    return &map;
+}
+
+void CLinetapDlg::OnBnClickedBtnNew() {
+    char portText[kPortTextCapacity] = {};
+    char devicePath[kDevicePathCapacity] = {};
+    m_editNetAddr.GetWindowTextW(m_fieldText, kFieldTextCapacity);
+    // A character above U+00FF leaves the port text empty: the path is the directory alone.
+    wcstombs_s(&m_converted, portText, kPortTextCapacity, m_fieldText, _TRUNCATE);
+    // A port text that is a path of its own (a pseudo-terminal, say) is used as it stands.
+    _snprintf_s(devicePath, kDevicePathCapacity, _TRUNCATE, "%s%s",
+                portText[0] == '/' ? "" : kDeviceDirectory, portText);
+
+    const int baud = DecimalFieldValue(m_comboBaud);
+    m_comboParity.GetWindowTextW(m_fieldText, kFieldTextCapacity);
+    const char parity = static_cast<char>(m_fieldText[0] & 0xFF);
+    const int dataBits = DecimalFieldValue(m_comboDataBit);
+    const int stopBits = DecimalFieldValue(m_comboStopBit);
+
+    // A context held before is left as it is: neither closed nor freed.
+    m_ctx = modbus_new_rtu(devicePath, baud, parity, dataBits, stopBits);
+    ComposeErrnoStatus(m_ctx != nullptr);
+    ShowStatus();
+}
+
+void CLinetapDlg::OnBnClickedBtnSetSlave() {
+    const int slave = DecimalFieldValue(m_editSlave);
+    m_ret = modbus_set_slave(m_ctx, slave);
+    ComposeReturnValueStatus(m_ret != -1);
+    ShowStatus();
+}
