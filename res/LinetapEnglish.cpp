@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "MainFrameIcon.h"
+#include "CommonResources.h"
 
 using namespace rc;
 
@@ -101,16 +101,8 @@ constexpr DialogTemplate kMasterDialog{IDD_MASTER_DIALOG,
                                        kDialogFont,
                                        kMasterControls};
 
-constexpr DialogControl kAboutControls[] = {
-    Icon(IDR_MAINFRAME, {14, 14, 21, 20}),
-    LText(u"Linetap Version 1.0", {42, 14, 114, 8}, SS_NOPREFIX),
-    LText(u"Modbus/RTU master", {42, 26, 114, 8}),
-    DefPushButton(u"OK", IDOK, {113, 41, 50, 14}),
-};
-
-constexpr DialogTemplate kAboutBox{
-    IDD_ABOUTBOX, u"About Linetap", {0, 0, 170, 62}, kAboutBoxStyle, 0, kDialogFont,
-    kAboutControls};
+constexpr auto kAboutControls = AboutBoxControls(u"Linetap Version 1.0", u"Modbus/RTU master");
+constexpr DialogTemplate kAboutBox = AboutBox(u"About Linetap", kAboutControls);
 
 constexpr const DialogTemplate* kDialogs[] = {&kMasterDialog, &kAboutBox};
 constexpr StringResource kStrings[] = {{IDS_ABOUTBOX, u"&About Linetap..."}};

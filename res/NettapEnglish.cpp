@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "MainFrameIcon.h"
+#include "CommonResources.h"
 
 using namespace rc;
 
@@ -91,16 +91,8 @@ constexpr DialogTemplate kMasterDialog{IDD_MASTER_DIALOG,
                                        kDialogFont,
                                        kMasterControls};
 
-constexpr DialogControl kAboutControls[] = {
-    Icon(IDR_MAINFRAME, {14, 14, 21, 20}),
-    LText(u"Nettap\u3001Version 1.0", {42, 14, 114, 8}, SS_NOPREFIX),
-    LText(u"Modbus/TCP master", {42, 26, 114, 8}),
-    DefPushButton(u"OK", IDOK, {113, 41, 50, 14}),
-};
-
-constexpr DialogTemplate kAboutBox{
-    IDD_ABOUTBOX, u"About Nettap", {0, 0, 170, 62}, kAboutBoxStyle, 0, kDialogFont,
-    kAboutControls};
+constexpr auto kAboutControls = AboutBoxControls(u"Nettap\u3001Version 1.0", u"Modbus/TCP master");
+constexpr DialogTemplate kAboutBox = AboutBox(u"About Nettap", kAboutControls);
 
 constexpr const DialogTemplate* kDialogs[] = {&kMasterDialog, &kAboutBox};
 constexpr StringResource kStrings[] = {{IDS_ABOUTBOX, u"&About Nettap..."}};

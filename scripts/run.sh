@@ -5,9 +5,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-nettap}
+# The slave's mode and its argument: any free loopback port, or slave ID 1.
 case "$program" in
-nettap) mode=tcp ;;
-linetap) mode=rtu ;;
+nettap) mode=tcp slave_argument=0 ;;
+linetap) mode=rtu slave_argument=1 ;;
 *)
     echo "usage: $0 nettap|linetap" >&2
     exit 2
@@ -17,11 +18,7 @@ esac
 "$root/scripts/build.sh" "$root/build"
 
 slave_output=$(mktemp)
-if [[ $mode == tcp ]]; then
-    "$root/build/tools/modbus-slave" tcp 0 >"$slave_output" &
-else
-    "$root/build/tools/modbus-slave" rtu 1 >"$slave_output" &
-fi
+"$root/build/tools/modbus-slave" "$mode" "$slave_argument" >"$slave_output" &
 slave=$!
 trap 'kill "$slave" 2>/dev/null; rm -f "$slave_output"' EXIT
 # The slave prints where it serves once it is ready.

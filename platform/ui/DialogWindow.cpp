@@ -1,7 +1,6 @@
 #include "DialogWindow.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -11,7 +10,6 @@
 #include "ControlFactory.h"
 #include "Dialog.h"
 #include "DialogUnits.h"
-#include "GroupBoxFrame.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 
 #include "Win32Types.h"
 
-class QPainter;
 class QWidget;
 
 QString WidgetText(const QWidget& widget);

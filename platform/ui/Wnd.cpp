@@ -1,10 +1,5 @@
 #include "Wnd.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
 #include <QWidget>
 #include <QWindow>
 
