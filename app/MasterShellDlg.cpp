@@ -64,4 +64,6 @@ void CMasterShellDlg::OnPaint() {
     dc.DrawIcon(x, y, m_hIcon);
 }
 
-HCURSOR CMasterShellDlg::OnQueryDragIcon() { return m_hIcon; }
+HCURSOR CMasterShellDlg::OnQueryDragIcon() {
+    return m_hIcon;
+}

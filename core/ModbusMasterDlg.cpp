@@ -80,4 +80,6 @@ void CModbusMasterDlg::ComposeNoResultStatus() {
     _snwprintf_s(m_status, kStatusCapacity, _TRUNCATE, u"No return value\n");
 }
 
-void CModbusMasterDlg::ShowStatus() { m_editReturn.SetWindowTextW(m_status); }
+void CModbusMasterDlg::ShowStatus() {
+    m_editReturn.SetWindowTextW(m_status);
+}

@@ -2,4 +2,6 @@
 
 #include <cerrno>
 
-int modbus_read_errno() { return errno; }
+int modbus_read_errno() {
+    return errno;
+}

@@ -65,8 +65,8 @@ void CModbusMasterDlg::OnBnClickedBtnWriteRegister() {
 }
 
 void CModbusMasterDlg::OnBnClickedBtnWriteBits() {
-    RunMultipleWrite(m_editWriteBitsAddr, m_editWriteBitsNb, m_editWriteBitsData,
-                     modbus_write_bits, m_writeBits);
+    RunMultipleWrite(m_editWriteBitsAddr, m_editWriteBitsNb, m_editWriteBitsData, modbus_write_bits,
+                     m_writeBits);
 }
 
 void CModbusMasterDlg::OnBnClickedBtnWriteRegisters() {

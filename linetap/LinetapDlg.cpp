@@ -13,9 +13,8 @@ constexpr char kDeviceDirectory[] = "/dev/";
 constexpr int kDevicePathCapacity = sizeof kDeviceDirectory - 1 + kPortTextCapacity;
 
 constexpr WCHAR kDefaultPort[] = u"ttyS0";  // the first serial port
-constexpr const WCHAR* kBaudRates[] = {u"110",   u"300",   u"600",   u"1200",
-                                       u"2400",  u"4800",  u"9600",  u"14400",
-                                       u"19200", u"38400", u"57600", u"115200"};
+constexpr const WCHAR* kBaudRates[] = {u"110",  u"300",   u"600",   u"1200",  u"2400",  u"4800",
+                                       u"9600", u"14400", u"19200", u"38400", u"57600", u"115200"};
 constexpr const WCHAR* kDataBits[] = {u"5", u"6", u"7", u"8"};
 constexpr const WCHAR* kParities[] = {u"NONE", u"EVEN", u"ODD"};
 constexpr const WCHAR* kStopBits[] = {u"1", u"2"};

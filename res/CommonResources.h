@@ -13,8 +13,8 @@ inline constexpr const char* kMainFrameImages[] = {
 
 inline constexpr IconResource kMainFrameIcon{IDR_MAINFRAME, kMainFrameImages};
 
-inline constexpr DWORD kMasterDialogStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU |
-                                            WS_THICKFRAME | WS_MINIMIZEBOX | DS_SETFONT;
+inline constexpr DWORD kMasterDialogStyle =
+    WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_SETFONT;
 static_assert(kMasterDialogStyle == 0x90CE0040);
 inline constexpr DWORD kAboutBoxStyle =
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_FIXEDSYS;

@@ -93,12 +93,9 @@ constexpr DialogControl kMasterControls[] = {
 };
 static_assert(std::size(kMasterControls) == 81);
 
-constexpr DialogTemplate kMasterDialog{IDD_MASTER_DIALOG,
-                                       u"Modbus/RTU Master Sample Program",
-                                       {0, 0, 403, 569},
-                                       kMasterDialogStyle,
-                                       WS_EX_APPWINDOW,
-                                       kDialogFont,
+constexpr DialogTemplate kMasterDialog{IDD_MASTER_DIALOG, u"Modbus/RTU Master Sample Program",
+                                       {0, 0, 403, 569},  kMasterDialogStyle,
+                                       WS_EX_APPWINDOW,   kDialogFont,
                                        kMasterControls};
 
 constexpr auto kAboutControls = AboutBoxControls(u"Linetap Version 1.0", u"Modbus/RTU master");

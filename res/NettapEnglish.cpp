@@ -83,12 +83,9 @@ constexpr DialogControl kMasterControls[] = {
 };
 static_assert(std::size(kMasterControls) == 71);
 
-constexpr DialogTemplate kMasterDialog{IDD_MASTER_DIALOG,
-                                       u"Modbus/TCP Master Sample Program",
-                                       {0, 0, 403, 523},
-                                       kMasterDialogStyle,
-                                       WS_EX_APPWINDOW,
-                                       kDialogFont,
+constexpr DialogTemplate kMasterDialog{IDD_MASTER_DIALOG, u"Modbus/TCP Master Sample Program",
+                                       {0, 0, 403, 523},  kMasterDialogStyle,
+                                       WS_EX_APPWINDOW,   kDialogFont,
                                        kMasterControls};
 
 constexpr auto kAboutControls = AboutBoxControls(u"Nettap\u3001Version 1.0", u"Modbus/TCP master");

@@ -10,8 +10,9 @@ namespace {
 
 // The zero of every script whose ten decimal digits the run-time library accepts.
 constexpr std::array<char16_t, 18> kDecimalZeros = {
-    u'0',    u'\u0660', u'\u06F0', u'\u0966', u'\u09E6', u'\u0A66', u'\u0AE6', u'\u0B66', u'\u0C66',
-    u'\u0CE6', u'\u0D66', u'\u0E50', u'\u0ED0', u'\u0F20', u'\u1040', u'\u17E0', u'\u1810', u'\uFF10'};
+    u'0',      u'\u0660', u'\u06F0', u'\u0966', u'\u09E6', u'\u0A66',
+    u'\u0AE6', u'\u0B66', u'\u0C66', u'\u0CE6', u'\u0D66', u'\u0E50',
+    u'\u0ED0', u'\u0F20', u'\u1040', u'\u17E0', u'\u1810', u'\uFF10'};
 
 constexpr int kNoDigit = -1;
 

@@ -11,7 +11,8 @@
 // last digit, or at text when there was none.
 LONG wcstol(const WCHAR* text, WCHAR** end, int base);
 
-// Splits text in place at any of the delimiters; pass text first, then nullptr with the same context.
+// Splits text in place at any of the delimiters; pass text first, then nullptr with the same
+// context.
 WCHAR* wcstok_s(WCHAR* text, const WCHAR* delimiters, WCHAR** context);
 
 // Wide to byte text, each character U+0000 to U+00FF becoming the byte of the same value. A

@@ -43,8 +43,8 @@ void PutNumber(BoundedWriter<Char>& out, const Spec& spec, std::int32_t value, b
     char digits[12];
     int length = 0;
     const bool negative = !hex && value < 0;
-    std::uint32_t magnitude = negative ? 0u - static_cast<std::uint32_t>(value)
-                                       : static_cast<std::uint32_t>(value);
+    std::uint32_t magnitude =
+        negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
     const std::uint32_t radix = hex ? 16 : 10;
     do {
         digits[length++] = "0123456789abcdef"[magnitude % radix];

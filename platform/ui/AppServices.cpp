@@ -1,6 +1,8 @@
 #include "AppServices.h"
 
-BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX*) { return TRUE; }
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX*) {
+    return TRUE;
+}
 
 void AfxEnableControlContainer() {}
 

@@ -25,7 +25,9 @@ void CDataExchange::BindControl(int id, CWnd& control) {
     m_pDlgWnd->m_boundControls.push_back(&control);
 }
 
-void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) { pDX->BindControl(nIDC, rControl); }
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
+    pDX->BindControl(nIDC, rControl);
+}
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {}
 
@@ -38,7 +40,9 @@ CDialog::~CDialog() {
     DestroyWindow();
 }
 
-DialogWindow* CDialog::Window() const { return static_cast<DialogWindow*>(m_window); }
+DialogWindow* CDialog::Window() const {
+    return static_cast<DialogWindow*>(m_window);
+}
 
 BOOL CDialog::CreateWindow(bool modal) {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(m_templateId);
@@ -58,7 +62,9 @@ BOOL CDialog::CreateWindow(bool modal) {
     return TRUE;
 }
 
-BOOL CDialog::Create() { return CreateWindow(false); }
+BOOL CDialog::Create() {
+    return CreateWindow(false);
+}
 
 INT_PTR CDialog::DoModal() {
     if (!CreateWindow(true)) return -1;
@@ -79,7 +85,9 @@ void CDialog::DestroyWindow() {
     m_window = nullptr;
 }
 
-CMenu* CDialog::GetSystemMenu(BOOL /*revert*/) { return m_window != nullptr ? &m_systemMenu : nullptr; }
+CMenu* CDialog::GetSystemMenu(BOOL /*revert*/) {
+    return m_window != nullptr ? &m_systemMenu : nullptr;
+}
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 
@@ -93,11 +101,17 @@ void CDialog::UpdateData() {
     DoDataExchange(&exchange);
 }
 
-void CDialog::OnOK() { EndDialog(IDOK); }
+void CDialog::OnOK() {
+    EndDialog(IDOK);
+}
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
-void CDialog::OnPaint() { Default(); }
+void CDialog::OnPaint() {
+    Default();
+}
 
 const MessageMap* CDialog::GetMessageMap() const {
     static const MessageMapEntry entries[] = {

@@ -76,7 +76,9 @@ void DialogWindow::Send(UINT message, WPARAM wParam) {
     if (owner_ != nullptr) owner_->SendMessage(message, wParam);
 }
 
-void DialogWindow::SendCommand(int id) { Send(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED)); }
+void DialogWindow::SendCommand(int id) {
+    Send(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED));
+}
 
 int DialogWindow::FocusedTabStop() const {
     const QWidget* focus = focusWidget();  // this window's, whichever window is active
@@ -92,7 +94,8 @@ bool DialogWindow::focusNextPrevChild(bool next) {
     if (tabStops_.empty()) return false;
     const int count = static_cast<int>(tabStops_.size());
     const int current = FocusedTabStop();
-    const int target = current < 0 ? (next ? 0 : count - 1) : (current + (next ? 1 : count - 1)) % count;
+    const int target =
+        current < 0 ? (next ? 0 : count - 1) : (current + (next ? 1 : count - 1)) % count;
     tabStops_[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
@@ -125,7 +128,9 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
     Send(WM_SYSCOMMAND, SC_CLOSE);
 }
 
-void DialogWindow::paintEvent(QPaintEvent*) { Send(WM_PAINT); }
+void DialogWindow::paintEvent(QPaintEvent*) {
+    Send(WM_PAINT);
+}
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
     if (childAt(event->pos()) != nullptr) return;

@@ -30,7 +30,9 @@ void CDC::FillBackground(const CRect& rect) {
 
 CPaintDC::CPaintDC(CWnd* window) : CDC(new QPainter(window->Widget()), window->Widget()) {}
 
-CPaintDC::~CPaintDC() { delete m_painter; }
+CPaintDC::~CPaintDC() {
+    delete m_painter;
+}
 
 int GetSystemMetrics(int index) {
     return index == SM_CXICON || index == SM_CYICON ? kIconSize : 0;
@@ -48,4 +50,6 @@ HICON LoadIconW(UINT id) {
     return data;
 }
 
-QIcon ToQIcon(HICON icon) { return icon != nullptr ? icon->icon : QIcon(); }
+QIcon ToQIcon(HICON icon) {
+    return icon != nullptr ? icon->icon : QIcon();
+}

@@ -49,8 +49,12 @@ struct CRect {
 constexpr WPARAM MAKEWPARAM(unsigned low, unsigned high) {
     return static_cast<WPARAM>((low & 0xFFFF) | ((high & 0xFFFF) << 16));
 }
-constexpr unsigned LOWORD(WPARAM value) { return static_cast<unsigned>(value & 0xFFFF); }
-constexpr unsigned HIWORD(WPARAM value) { return static_cast<unsigned>((value >> 16) & 0xFFFF); }
+constexpr unsigned LOWORD(WPARAM value) {
+    return static_cast<unsigned>(value & 0xFFFF);
+}
+constexpr unsigned HIWORD(WPARAM value) {
+    return static_cast<unsigned>((value >> 16) & 0xFFFF);
+}
 
 // Dialog commands.
 inline constexpr int IDOK = 1;

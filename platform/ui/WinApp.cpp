@@ -18,15 +18,21 @@ bool HasDisplay() {
 }
 }  // namespace
 
-CWinApp::CWinApp(const WCHAR* /*appName: the default name serves*/) { theOnlyApp = this; }
+CWinApp::CWinApp(const WCHAR* /*appName: the default name serves*/) {
+    theOnlyApp = this;
+}
 
 CWinApp::~CWinApp() {
     if (theOnlyApp == this) theOnlyApp = nullptr;
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
 
-int CWinApp::ExitInstance() { return 0; }
+int CWinApp::ExitInstance() {
+    return 0;
+}
 
 void CWinApp::SetRegistryKey(const WCHAR*) {}
 
@@ -38,9 +44,13 @@ const MessageMap* CWinApp::GetMessageMap() const {
     return &map;
 }
 
-CWinApp* AfxGetApp() { return theOnlyApp; }
+CWinApp* AfxGetApp() {
+    return theOnlyApp;
+}
 
-CWnd* AfxGetMainWnd() { return theOnlyApp != nullptr ? theOnlyApp->m_pMainWnd : nullptr; }
+CWnd* AfxGetMainWnd() {
+    return theOnlyApp != nullptr ? theOnlyApp->m_pMainWnd : nullptr;
+}
 
 int AfxWinMain(int argc, char* argv[]) {
     if (!HasDisplay()) {

@@ -27,7 +27,9 @@ void CWnd::SetWindowTextW(const WCHAR* text) {
     if (m_window != nullptr) SetWidgetText(*m_window, QString::fromUtf16(text));
 }
 
-BOOL CWnd::IsIconic() const { return m_window != nullptr && m_window->isMinimized(); }
+BOOL CWnd::IsIconic() const {
+    return m_window != nullptr && m_window->isMinimized();
+}
 
 void CWnd::GetClientRect(CRect* rect) const {
     *rect = {};

@@ -2,9 +2,9 @@
 // commands over a pseudo-terminal to a real libmodbus RTU slave.
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "linetap/LinetapDlg.h"
@@ -25,8 +25,8 @@ protected:
     }
 
     void CreateOnSlave(const QString& baud = "9600") {
-        CreateContext({{IDC_NETADDR, QString::fromStdString(slave_->DevicePath())},
-                       {IDC_COMBO_BAUD, baud}});
+        CreateContext(
+            {{IDC_NETADDR, QString::fromStdString(slave_->DevicePath())}, {IDC_COMBO_BAUD, baud}});
         ASSERT_EQ(ReturnCode(), "errno = 0 : No error\n");
     }
 
@@ -164,15 +164,15 @@ TEST_P(LinetapLine, TheFieldsReachTheLibraryAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LinetapLine,
-    testing::Values(
-        LineCase{"OneAndAHalfStopBitsPassOne",
-                 {{IDC_COMBO_STOPBIT, "1.5"}},
-                 [](const termios& t) { EXPECT_EQ(t.c_cflag & CSTOPB, 0u); }},
-        LineCase{"TwoStopBits",
-                 {{IDC_COMBO_STOPBIT, "2"}},
-                 [](const termios& t) { EXPECT_NE(t.c_cflag & CSTOPB, 0u); }},
-        // The library takes any baud rate it is given and sets the nearest it knows.
-        LineCase{"BaudOutsideTheList", {{IDC_COMBO_BAUD, "250000"}}, [](const termios&) {}}),
+    testing::Values(LineCase{"OneAndAHalfStopBitsPassOne",
+                             {{IDC_COMBO_STOPBIT, "1.5"}},
+                             [](const termios& t) { EXPECT_EQ(t.c_cflag & CSTOPB, 0u); }},
+                    LineCase{"TwoStopBits",
+                             {{IDC_COMBO_STOPBIT, "2"}},
+                             [](const termios& t) { EXPECT_NE(t.c_cflag & CSTOPB, 0u); }},
+                    // The library takes any baud rate it is given and sets the nearest it knows.
+                    LineCase{
+                        "BaudOutsideTheList", {{IDC_COMBO_BAUD, "250000"}}, [](const termios&) {}}),
     [](const auto& info) { return info.param.name; });
 
 struct RefusedCase {

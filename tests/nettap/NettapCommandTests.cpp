@@ -122,10 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
                  IDC_EDIT_RIB_DATA,
                  [](modbus_mapping_t& m) { m.tab_input_bits[3] = 1, m.tab_input_bits[4] = 0; },
                  MODBUS_FC_READ_DISCRETE_INPUTS, "2", "1 0 ", "ret = 2 : No error\n"},
-        ReadCase{"HoldingRegisters", IDC_BTN_READ_REGISTERS, IDC_EDIT_RR_ADDR, IDC_EDIT_RR_NB,
-                 IDC_EDIT_RR_DATA,
-                 [](modbus_mapping_t& m) { m.tab_registers[3] = 0x1234, m.tab_registers[4] = 0xab; },
-                 MODBUS_FC_READ_HOLDING_REGISTERS, "2", "1234 00ab ", "ret = 2 : No error\n"},
+        ReadCase{
+            "HoldingRegisters", IDC_BTN_READ_REGISTERS, IDC_EDIT_RR_ADDR, IDC_EDIT_RR_NB,
+            IDC_EDIT_RR_DATA,
+            [](modbus_mapping_t& m) { m.tab_registers[3] = 0x1234, m.tab_registers[4] = 0xab; },
+            MODBUS_FC_READ_HOLDING_REGISTERS, "2", "1234 00ab ", "ret = 2 : No error\n"},
         ReadCase{"InputRegisterInLowercase", IDC_BTN_READ_INPUT_REGISTERS, IDC_EDIT_RIR_ADDR,
                  IDC_EDIT_RIR_NB, IDC_EDIT_RIR_DATA,
                  [](modbus_mapping_t& m) { m.tab_input_registers[3] = 0xBEEF; },
@@ -134,9 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LengthMinusOneIsAFailure", IDC_BTN_READ_REGISTERS, IDC_EDIT_RR_ADDR,
                  IDC_EDIT_RR_NB, IDC_EDIT_RR_DATA, [](modbus_mapping_t&) {},
                  MODBUS_FC_READ_HOLDING_REGISTERS, "-1", "", "ret = -1 : "},
-        ReadCase{"LengthZeroAsTheSlaveAnswers", IDC_BTN_READ_BITS, IDC_EDIT_RB_ADDR,
-                 IDC_EDIT_RB_NB, IDC_EDIT_RB_DATA, [](modbus_mapping_t&) {},
-                 MODBUS_FC_READ_COILS, "0", "", "ret = -1 : "}),
+        ReadCase{"LengthZeroAsTheSlaveAnswers", IDC_BTN_READ_BITS, IDC_EDIT_RB_ADDR, IDC_EDIT_RB_NB,
+                 IDC_EDIT_RB_DATA, [](modbus_mapping_t&) {}, MODBUS_FC_READ_COILS, "0", "",
+                 "ret = -1 : "}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(NettapSessionTest, FullReadsFillTheDataField) {
@@ -171,8 +172,8 @@ TEST_P(NettapRefusedLength, FailsWithoutAskingTheSlave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NettapRefusedLength,
-    testing::Values(RefusedLength{"Coils2001", IDC_BTN_READ_BITS, IDC_EDIT_RB_ADDR,
-                                  IDC_EDIT_RB_NB, IDC_EDIT_RB_DATA, "2001"},
+    testing::Values(RefusedLength{"Coils2001", IDC_BTN_READ_BITS, IDC_EDIT_RB_ADDR, IDC_EDIT_RB_NB,
+                                  IDC_EDIT_RB_DATA, "2001"},
                     RefusedLength{"Inputs2001", IDC_BTN_READ_INPUT_BITS, IDC_EDIT_RIB_ADDR,
                                   IDC_EDIT_RIB_NB, IDC_EDIT_RIB_DATA, "2001"},
                     RefusedLength{"Registers126", IDC_BTN_READ_REGISTERS, IDC_EDIT_RR_ADDR,
@@ -181,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   IDC_EDIT_RIR_ADDR, IDC_EDIT_RIR_NB, IDC_EDIT_RIR_DATA, "126"},
                     RefusedLength{"WriteCoils1969", IDC_BTN_WRITE_BITS, IDC_EDIT_WBS_ADDR,
                                   IDC_EDIT_WBS_NB, IDC_EDIT_WBS_DATA, "1969"},
-                    RefusedLength{"WriteRegisters124", IDC_BTN_WRITE_REGISTERS,
-                                  IDC_EDIT_WRS_ADDR, IDC_EDIT_WRS_NB, IDC_EDIT_WRS_DATA, "124"}),
+                    RefusedLength{"WriteRegisters124", IDC_BTN_WRITE_REGISTERS, IDC_EDIT_WRS_ADDR,
+                                  IDC_EDIT_WRS_NB, IDC_EDIT_WRS_DATA, "124"}),
     [](const auto& info) { return info.param.name; });
 
 struct TokenRow {
@@ -193,11 +194,11 @@ struct TokenRow {
 
 TEST_F(NettapSessionTest, StoresEachTokensLowBitsForACoilAndARegister) {
     Connect();
-    const TokenRow rows[] = {{"1", 0x01, 0x0001},       {"0x1A", 0x1A, 0x001A},
-                             {"ff", 0xFF, 0x00FF},      {"-1", 0xFF, 0xFFFF},
-                             {"100", 0x00, 0x0100},     {"12345", 0x45, 0x2345},
+    const TokenRow rows[] = {{"1", 0x01, 0x0001},        {"0x1A", 0x1A, 0x001A},
+                             {"ff", 0xFF, 0x00FF},       {"-1", 0xFF, 0xFFFF},
+                             {"100", 0x00, 0x0100},      {"12345", 0x45, 0x2345},
                              {"80000000", 0xFF, 0xFFFF}, {"-80000001", 0x00, 0x0000},
-                             {"5G", 0x05, 0x0005},      {"0xG", 0x00, 0x0000}};
+                             {"5G", 0x05, 0x0005},       {"0xG", 0x00, 0x0000}};
     for (const TokenRow& row : rows) {
         SCOPED_TRACE(row.token.toStdString());
         Run(IDC_BTN_WRITE_REGISTER, {{IDC_EDIT_WR_ADDR, "7"}, {IDC_EDIT_WR_DATA, row.token}});
@@ -214,7 +215,8 @@ TEST_F(NettapSessionTest, OnlyBlanksSeparateTokens) {
     Run(IDC_BTN_WRITE_REGISTERS,
         {{IDC_EDIT_WRS_ADDR, "0"}, {IDC_EDIT_WRS_NB, "3"}, {IDC_EDIT_WRS_DATA, "   1   2   3   "}});
     EXPECT_EQ(ReturnCode(), "ret = 3 : No error\n");
-    EXPECT_EQ((std::vector{Register(0), Register(1), Register(2)}), (std::vector<std::uint16_t>{1, 2, 3}));
+    EXPECT_EQ((std::vector{Register(0), Register(1), Register(2)}),
+              (std::vector<std::uint16_t>{1, 2, 3}));
     // A tab cannot be typed into a field, but it can be pasted into one.
     qobject_cast<QLineEdit*>(driver_.Control(IDC_EDIT_WRS_DATA))->setText("4\t5 6");
     Run(IDC_BTN_WRITE_REGISTERS, {{IDC_EDIT_WRS_ADDR, "0"}, {IDC_EDIT_WRS_NB, "2"}});
@@ -234,7 +236,8 @@ TEST_F(NettapSessionTest, TheLengthDecidesWhatIsSentAndEveryTokenIsStored) {
     Connect();
     Run(IDC_BTN_WRITE_REGISTERS,
         {{IDC_EDIT_WRS_ADDR, "20"}, {IDC_EDIT_WRS_NB, "3"}, {IDC_EDIT_WRS_DATA, "1 2"}});
-    EXPECT_EQ((std::vector{Register(20), Register(21), Register(22)}), (std::vector<std::uint16_t>{1, 2, 0}));
+    EXPECT_EQ((std::vector{Register(20), Register(21), Register(22)}),
+              (std::vector<std::uint16_t>{1, 2, 0}));
     Run(IDC_BTN_WRITE_REGISTERS,
         {{IDC_EDIT_WRS_ADDR, "30"}, {IDC_EDIT_WRS_NB, "1"}, {IDC_EDIT_WRS_DATA, "1 2 3"}});
     EXPECT_EQ(slave_->Requests().back().countOrValue, 1);

@@ -17,8 +17,12 @@ namespace {
 
 constexpr char kAboutTitle[] = "About Nettap";
 
-bool IsAboutBox(QWidget* window) { return IsDialogTitled(window, kAboutTitle); }
-bool IsMenu(QWidget* window) { return qobject_cast<QMenu*>(window) != nullptr; }
+bool IsAboutBox(QWidget* window) {
+    return IsDialogTitled(window, kAboutTitle);
+}
+bool IsMenu(QWidget* window) {
+    return qobject_cast<QMenu*>(window) != nullptr;
+}
 
 TEST_F(NettapWindowTest, WindowMenuEndsWithASeparatorAndTheAboutItem) {
     const auto& items = dialog_.GetSystemMenu(FALSE)->Items();
@@ -77,10 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [](QWidget* about) {
                          QTest::mouseClick(about->findChild<QPushButton*>(), Qt::LeftButton);
                      }},
-        AboutClosing{"Enter",
-                     [](QWidget* about) { QTest::keyClick(about, Qt::Key_Enter); }},
-        AboutClosing{"Escape",
-                     [](QWidget* about) { QTest::keyClick(about, Qt::Key_Escape); }},
+        AboutClosing{"Enter", [](QWidget* about) { QTest::keyClick(about, Qt::Key_Enter); }},
+        AboutClosing{"Escape", [](QWidget* about) { QTest::keyClick(about, Qt::Key_Escape); }},
         AboutClosing{"CloseBox", [](QWidget* about) { about->close(); }}),
     [](const auto& info) { return info.param.name; });
 
@@ -141,8 +143,9 @@ class NettapModalRun : public testing::TestWithParam<Ending> {};
 
 TEST_P(NettapModalRun, Ends) {
     CNettapDlg dialog;
-    WhenActive([](QWidget* window) { return IsDialogTitled(window, "Modbus/TCP Master Sample Program"); },
-               [&](QWidget* window) { GetParam().end(dialog, window); });
+    WhenActive(
+        [](QWidget* window) { return IsDialogTitled(window, "Modbus/TCP Master Sample Program"); },
+        [&](QWidget* window) { GetParam().end(dialog, window); });
     EXPECT_EQ(dialog.DoModal(), GetParam().result);
     EXPECT_EQ(dialog.Window(), nullptr);
 }
@@ -157,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                    QTest::keyClick(field, Qt::Key_Return);
                },
                IDOK},
-        Ending{"Escape", [](CNettapDlg&, QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); },
+        Ending{"Escape",
+               [](CNettapDlg&, QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); },
                IDCANCEL},
         Ending{"CloseBox", [](CNettapDlg&, QWidget* window) { window->close(); }, IDCANCEL},
         Ending{"SystemCommandClose",
@@ -169,12 +173,12 @@ TEST(NettapStartUp, RunsTheWindowModallyThenEndsWithoutAMessageLoop) {
     CNettapApp app;
     EXPECT_EQ(app.m_dwRestartManagerSupportFlags, AFX_RESTART_MANAGER_SUPPORT_RESTART);
     bool mainWindowWasSet = false;
-    WhenActive([](QWidget* window) { return IsDialogTitled(window, "Modbus/TCP Master Sample Program"); },
-               [&](QWidget* window) {
-                   mainWindowWasSet = AfxGetMainWnd() != nullptr &&
-                                      AfxGetMainWnd()->Widget() == window;
-                   QTest::keyClick(window, Qt::Key_Escape);
-               });
+    WhenActive(
+        [](QWidget* window) { return IsDialogTitled(window, "Modbus/TCP Master Sample Program"); },
+        [&](QWidget* window) {
+            mainWindowWasSet = AfxGetMainWnd() != nullptr && AfxGetMainWnd()->Widget() == window;
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
     EXPECT_EQ(app.InitInstance(), FALSE);
     EXPECT_TRUE(mainWindowWasSet);
     EXPECT_EQ(app.m_pMainWnd, nullptr);  // the window is gone, and so is the pointer to it

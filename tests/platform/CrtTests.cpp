@@ -55,27 +55,23 @@ TEST_P(TokenValue, KeepsTheLowBitsOfTheSaturated32BitValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TokenValue,
-    testing::Values(TokenCase{"One", u"1", 0x01, 0x0001}, TokenCase{"Plain1A", u"1A", 0x1A, 0x001A},
-                    TokenCase{"Prefixed0x1A", u"0x1A", 0x1A, 0x001A},
-                    TokenCase{"Prefixed0X1A", u"0X1A", 0x1A, 0x001A},
-                    TokenCase{"Plus1A", u"+1A", 0x1A, 0x001A},
-                    TokenCase{"LowerFF", u"ff", 0xFF, 0x00FF},
-                    TokenCase{"MinusOne", u"-1", 0xFF, 0xFFFF},
-                    TokenCase{"Hundred", u"100", 0x00, 0x0100},
-                    TokenCase{"FiveDigits", u"12345", 0x45, 0x2345},
-                    TokenCase{"7FFF0000", u"7FFF0000", 0x00, 0x0000},
-                    TokenCase{"80000000Saturates", u"80000000", 0xFF, 0xFFFF},
-                    TokenCase{"FFFFFFFFSaturates", u"FFFFFFFF", 0xFF, 0xFFFF},
-                    TokenCase{"100000000Saturates", u"100000000", 0xFF, 0xFFFF},
-                    TokenCase{"BelowMinimumSaturates", u"-80000001", 0x00, 0x0000},
-                    TokenCase{"StopsAtG", u"5G", 0x05, 0x0005},
-                    TokenCase{"StopsAtMinus", u"5-2", 0x05, 0x0005},
-                    TokenCase{"NoDigit", u"G", 0x00, 0x0000},
-                    TokenCase{"PrefixAlone", u"0x", 0x00, 0x0000},
-                    TokenCase{"PrefixThenNoDigit", u"0xG", 0x00, 0x0000},
-                    TokenCase{"FullWidthDecimalDigits", u"\uFF11\uFF10", 0x10, 0x0010},
-                    TokenCase{"FullWidthLettersAreNoDigits", u"\uFF21", 0x00, 0x0000},
-                    TokenCase{"TabEndsTheValue", u"12\t34", 0x12, 0x0012}),
+    testing::Values(
+        TokenCase{"One", u"1", 0x01, 0x0001}, TokenCase{"Plain1A", u"1A", 0x1A, 0x001A},
+        TokenCase{"Prefixed0x1A", u"0x1A", 0x1A, 0x001A},
+        TokenCase{"Prefixed0X1A", u"0X1A", 0x1A, 0x001A}, TokenCase{"Plus1A", u"+1A", 0x1A, 0x001A},
+        TokenCase{"LowerFF", u"ff", 0xFF, 0x00FF}, TokenCase{"MinusOne", u"-1", 0xFF, 0xFFFF},
+        TokenCase{"Hundred", u"100", 0x00, 0x0100}, TokenCase{"FiveDigits", u"12345", 0x45, 0x2345},
+        TokenCase{"7FFF0000", u"7FFF0000", 0x00, 0x0000},
+        TokenCase{"80000000Saturates", u"80000000", 0xFF, 0xFFFF},
+        TokenCase{"FFFFFFFFSaturates", u"FFFFFFFF", 0xFF, 0xFFFF},
+        TokenCase{"100000000Saturates", u"100000000", 0xFF, 0xFFFF},
+        TokenCase{"BelowMinimumSaturates", u"-80000001", 0x00, 0x0000},
+        TokenCase{"StopsAtG", u"5G", 0x05, 0x0005}, TokenCase{"StopsAtMinus", u"5-2", 0x05, 0x0005},
+        TokenCase{"NoDigit", u"G", 0x00, 0x0000}, TokenCase{"PrefixAlone", u"0x", 0x00, 0x0000},
+        TokenCase{"PrefixThenNoDigit", u"0xG", 0x00, 0x0000},
+        TokenCase{"FullWidthDecimalDigits", u"\uFF11\uFF10", 0x10, 0x0010},
+        TokenCase{"FullWidthLettersAreNoDigits", u"\uFF21", 0x00, 0x0000},
+        TokenCase{"TabEndsTheValue", u"12\t34", 0x12, 0x0012}),
     [](const auto& info) { return info.param.name; });
 
 TEST(WcstolEnd, PointsPastTheDigitsOrAtTheStart) {
@@ -136,8 +132,14 @@ TEST(WcstombsS, TruncateCutsAndTerminates) {
 TEST(MbstowcsS, ConvertsByteForByteAndCutsAtTheCapacity) {
     WCHAR wide[4];
     std::size_t converted = 0;
-    EXPECT_EQ(mbstowcs_s(&converted, wide, 4, "\xFF" "bc", _TRUNCATE), 0);
-    EXPECT_EQ(std::u16string(wide), u"\u00FF" u"bc");
+    EXPECT_EQ(mbstowcs_s(&converted, wide, 4,
+                         "\xFF"
+                         "bc",
+                         _TRUNCATE),
+              0);
+    EXPECT_EQ(std::u16string(wide),
+              u"\u00FF"
+              u"bc");
     EXPECT_EQ(mbstowcs_s(&converted, wide, 4, "abcdef", _TRUNCATE), STRUNCATE);
     EXPECT_EQ(std::u16string(wide), u"abc");
     EXPECT_EQ(converted, 4u);

@@ -1,10 +1,11 @@
 #include "DialogDriver.h"
 
-#include <QAbstractButton>
-#include <QDialog>
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -12,9 +13,13 @@
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/QtBridge.h"
 
-QWidget* DialogDriver::Control(int id) const { return dialog_.Window()->Control(id); }
+QWidget* DialogDriver::Control(int id) const {
+    return dialog_.Window()->Control(id);
+}
 
-QString DialogDriver::Text(int id) const { return WidgetText(*Control(id)); }
+QString DialogDriver::Text(int id) const {
+    return WidgetText(*Control(id));
+}
 
 void DialogDriver::Type(int id, const QString& text) const {
     QWidget* field = Control(id);
@@ -81,4 +86,6 @@ bool IsDialogTitled(QWidget* window, const QString& title) {
     return qobject_cast<QDialog*>(window) != nullptr && window->windowTitle() == title;
 }
 
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-
 #include <algorithm>
 #include <vector>
 
@@ -34,8 +33,8 @@ protected:
 
     // A context the window lets go of without freeing, by design; the test frees it at the end.
     void KeepForFreeing(modbus_t* context) {
-        if (context != nullptr && std::find(contexts_.begin(), contexts_.end(), context) ==
-                                      contexts_.end()) {
+        if (context != nullptr &&
+            std::find(contexts_.begin(), contexts_.end(), context) == contexts_.end()) {
             contexts_.push_back(context);
         }
     }

@@ -30,7 +30,9 @@ void FillRecognisably(modbus_mapping_t& mapping) {
     }
 }
 
-std::string LibraryError(const std::string& what) { return what + ": " + modbus_strerror(errno); }
+std::string LibraryError(const std::string& what) {
+    return what + ": " + modbus_strerror(errno);
+}
 
 }  // namespace
 

@@ -15,10 +15,11 @@ constexpr int kDefaultTcpPort = 1502;  // an unprivileged stand-in for Modbus's 
 constexpr int kDefaultSlaveId = 1;
 
 int Usage(const char* program) {
-    std::fprintf(stderr,
-                 "usage: %s tcp [PORT]     serve Modbus TCP on 127.0.0.1:PORT (default %d)\n"
-                 "       %s rtu [SLAVE_ID] serve Modbus RTU on a new pseudo-terminal (default %d)\n",
-                 program, kDefaultTcpPort, program, kDefaultSlaveId);
+    std::fprintf(
+        stderr,
+        "usage: %s tcp [PORT]     serve Modbus TCP on 127.0.0.1:PORT (default %d)\n"
+        "       %s rtu [SLAVE_ID] serve Modbus RTU on a new pseudo-terminal (default %d)\n",
+        program, kDefaultTcpPort, program, kDefaultSlaveId);
     return 2;
 }
 
@@ -55,16 +56,18 @@ int main(int argc, char* argv[]) {
         const int slaveId = argc == 3 ? std::atoi(argv[2]) : kDefaultSlaveId;
         slave = SimulatedSlave::OpenRtu(slaveId, &error);
         if (slave) {
-            std::printf("Modbus RTU slave %d on %s (9600 baud, 8 data bits, no parity, 1 stop bit)\n",
-                        slaveId, slave->DevicePath().c_str());
+            std::printf(
+                "Modbus RTU slave %d on %s (9600 baud, 8 data bits, no parity, 1 stop bit)\n",
+                slaveId, slave->DevicePath().c_str());
         }
     }
     if (!slave) {
         std::fprintf(stderr, "modbus-slave: %s\n", error.c_str());
         return 1;
     }
-    std::printf("Coils alternate 1 0 1 0..., every third discrete input is on, holding register N "
-                "holds N, input register N holds 0xA000 + N. Ctrl+C stops.\n");
+    std::printf(
+        "Coils alternate 1 0 1 0..., every third discrete input is on, holding register N "
+        "holds N, input register N holds 0xA000 + N. Ctrl+C stops.\n");
     std::fflush(stdout);
     WaitForInterrupt();
     return 0;
