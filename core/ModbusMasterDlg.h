@@ -108,9 +108,10 @@ private:
                           int (*write)(modbus_t*, int, int, const Element*),
                           Element (&source)[Capacity]);
 
-    // Makes a data call, unless the context could not address a slave (see the definition).
+    // Makes a data call on a line emptied of stale input, unless the context could not address
+    // a slave (see the definition).
     template <typename Call>
-    int CallForSlave(Call call);
+    int DataCall(Call call);
 
     // A read or multiple write succeeded when it returned its count; -1 is always a failure.
     bool ReturnedCount() const { return m_ret == m_nb && m_ret != -1; }
@@ -118,11 +119,17 @@ private:
 
 // libmodbus aborts the whole process when it builds a serial request for a context whose slave
 // was never set. Such a call fails here instead, the way the library fails any other.
+// A reply that came after its request had timed out still waits in the line or socket, and the
+// library would take it for the answer to the next request: a master has nothing else pending
+// before it sends, so whatever is there is discarded first.
 template <typename Call>
-int CModbusMasterDlg::CallForSlave(Call call) {
-    if (m_ctx != nullptr && modbus_get_slave(m_ctx) == -1) {
-        errno = EINVAL;
-        return -1;
+int CModbusMasterDlg::DataCall(Call call) {
+    if (m_ctx != nullptr) {
+        if (modbus_get_slave(m_ctx) == -1) {
+            errno = EINVAL;
+            return -1;
+        }
+        modbus_flush(m_ctx);  // its result says nothing about the call that follows
     }
     return call();
 }

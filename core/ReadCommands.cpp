@@ -18,7 +18,7 @@ void CModbusMasterDlg::RunRead(const CEdit& addrField, const CEdit& nbField, CEd
     WCHAR dataText[kDataTextCapacity] = {};
     m_addr = DecimalFieldValue(addrField);
     m_nb = DecimalFieldValue(nbField);
-    m_ret = CallForSlave([&] { return read(m_ctx, m_addr, m_nb, destination); });
+    m_ret = DataCall([&] { return read(m_ctx, m_addr, m_nb, destination); });
     const bool success = ReturnedCount();
     if (success) {
         // Each item goes at the end of the text so far, so the text grows in linear time.

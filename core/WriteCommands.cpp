@@ -29,7 +29,7 @@ void CModbusMasterDlg::RunSingleWrite(const CEdit& addrField, const CEdit& dataF
     if (const WCHAR* token = wcstok_s(dataText, kTokenDelimiters, &context)) {
         element0 = TokenValue<Element>(token);
     }
-    m_ret = CallForSlave([&] { return write(m_ctx, m_addr, element0); });
+    m_ret = DataCall([&] { return write(m_ctx, m_addr, element0); });
     ComposeReturnValueStatus(m_ret == 1);
     ShowStatus();
 }
@@ -51,7 +51,7 @@ void CModbusMasterDlg::RunMultipleWrite(const CEdit& addrField, const CEdit& nbF
          token = wcstok_s(nullptr, kTokenDelimiters, &context)) {
         source[index++] = TokenValue<Element>(token);
     }
-    m_ret = CallForSlave([&] { return write(m_ctx, m_addr, m_nb, source); });
+    m_ret = DataCall([&] { return write(m_ctx, m_addr, m_nb, source); });
     ComposeReturnValueStatus(ReturnedCount());
     ShowStatus();
 }

@@ -105,12 +105,9 @@ TEST_F(LinetapTest, ASlaveIdThatNobodyAnswersTimesOutAndTheWindowStaysUsable) {
     EXPECT_EQ(ReturnCode(), "ret = -1 : Connection timed out\n");
     EXPECT_EQ(driver_.Text(IDC_EDIT_RR_DATA), "");
     SetSlave(QString::number(kSlaveId));
-    // The libmodbus slave takes the message after a request for another slave to be that
-    // slave's answer and drops it, so the first request may go unanswered too.
-    for (int attempt = 0; attempt < 2 && ReturnCode() != "ret = 1 : No error\n"; ++attempt) {
-        driver_.Click(IDC_BTN_READ_REGISTERS);
-    }
+    driver_.Click(IDC_BTN_READ_REGISTERS);
     EXPECT_EQ(ReturnCode(), "ret = 1 : No error\n");
+    EXPECT_EQ(driver_.Text(IDC_EDIT_RR_DATA), "0000 ");
 }
 
 TEST_F(LinetapTest, SettingTheSlaveWithoutAContextFails) {

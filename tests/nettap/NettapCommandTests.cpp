@@ -98,14 +98,7 @@ TEST_P(NettapRead, ShowsTheValuesInHexadecimal) {
     slave_->WithMapping(c.prepare);
     Run(c.button, {{c.addrField, "3"}, {c.nbField, c.length}});
     EXPECT_EQ(driver_.Text(c.dataField), c.data);
-    if (QString(c.status).endsWith('\n')) {
-        EXPECT_EQ(ReturnCode(), c.status);
-    } else {
-        // A failure whose text is the library's: the slave answers it only after its own
-        // response time-out, so the master may time out first.
-        EXPECT_TRUE(ReturnCode().startsWith(c.status)) << ReturnCode().toStdString();
-        EXPECT_NE(ReturnCode(), "ret = -1 : No error\n");
-    }
+    EXPECT_EQ(ReturnCode(), c.status);
     const auto requests = slave_->Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].function, c.function);
@@ -134,10 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A length of -1 equals the failing call's -1, yet it is a failure.
         ReadCase{"LengthMinusOneIsAFailure", IDC_BTN_READ_REGISTERS, IDC_EDIT_RR_ADDR,
                  IDC_EDIT_RR_NB, IDC_EDIT_RR_DATA, [](modbus_mapping_t&) {},
-                 MODBUS_FC_READ_HOLDING_REGISTERS, "-1", "", "ret = -1 : "},
+                 MODBUS_FC_READ_HOLDING_REGISTERS, "-1", "", "ret = -1 : Illegal data value\n"},
         ReadCase{"LengthZeroAsTheSlaveAnswers", IDC_BTN_READ_BITS, IDC_EDIT_RB_ADDR, IDC_EDIT_RB_NB,
                  IDC_EDIT_RB_DATA, [](modbus_mapping_t&) {}, MODBUS_FC_READ_COILS, "0", "",
-                 "ret = -1 : "}),
+                 "ret = -1 : Illegal data value\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(NettapSessionTest, FullReadsFillTheDataField) {
@@ -268,8 +261,18 @@ TEST_F(NettapSessionTest, MultipleWriteLengthMinusOneIsAFailure) {
     Connect();
     Run(IDC_BTN_WRITE_BITS,
         {{IDC_EDIT_WBS_ADDR, "0"}, {IDC_EDIT_WBS_NB, "-1"}, {IDC_EDIT_WBS_DATA, "1"}});
-    EXPECT_TRUE(ReturnCode().startsWith("ret = -1 : "));
-    EXPECT_NE(ReturnCode(), "ret = -1 : No error\n");
+    EXPECT_EQ(ReturnCode(), "ret = -1 : Illegal data value\n");
+}
+
+// libmodbus opens a new socket on every connect and leaves the old one open; the slave serves
+// both, so the window goes on working.
+TEST_F(NettapSessionTest, ASecondConnectWithoutACloseIsServed) {
+    Connect();
+    driver_.Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(ReturnCode(), "ret = 0 : No error\n");
+    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, "7"}, {IDC_EDIT_RR_NB, "1"}});
+    EXPECT_EQ(ReturnCode(), "ret = 1 : No error\n");
+    EXPECT_EQ(driver_.Text(IDC_EDIT_RR_DATA), "0007 ");
 }
 
 TEST_F(NettapSessionTest, ASlaveThatStopsFailsTheNextCallAndTheWindowStaysUsable) {

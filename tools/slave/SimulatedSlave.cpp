@@ -2,12 +2,12 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <pty.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -16,6 +16,11 @@ namespace {
 constexpr int kBits = 4096;
 constexpr int kRegisters = 512;
 constexpr int kSerialBaud = 9600;
+constexpr int kListenBacklog = 8;
+// libmodbus sleeps for the server's response time-out before an exception, and waits that long
+// for another slave's answer after a request it ignores. A simulated slave has neither a line
+// to settle nor other slaves, so the shortest time-out the library takes makes both immediate.
+constexpr std::uint32_t kServerResponseTimeoutUs = 1;
 
 // Recognisable contents: coils alternate, every third input is on, holding register i holds i,
 // input register i holds 0xA000 + i.
@@ -39,6 +44,7 @@ std::string LibraryError(const std::string& what) {
 SimulatedSlave::SimulatedSlave(modbus_t* context, modbus_mapping_t* mapping)
     : context_(context), mapping_(mapping) {
     FillRecognisably(*mapping_);
+    modbus_set_response_timeout(context_, 0, kServerResponseTimeoutUs);
 }
 
 std::unique_ptr<SimulatedSlave> SimulatedSlave::ListenTcp(const std::string& address, int port,
@@ -50,7 +56,7 @@ std::unique_ptr<SimulatedSlave> SimulatedSlave::ListenTcp(const std::string& add
     }
     std::unique_ptr<SimulatedSlave> slave(
         new SimulatedSlave(context, modbus_mapping_new(kBits, kBits, kRegisters, kRegisters)));
-    slave->listenSocket_ = modbus_tcp_listen(context, 1);
+    slave->listenSocket_ = modbus_tcp_listen(context, kListenBacklog);
     if (slave->listenSocket_ == -1) {
         *error = LibraryError("cannot listen on " + address + " port " + std::to_string(port));
         return nullptr;
@@ -101,9 +107,9 @@ void SimulatedSlave::Start() {
     if (pipe(stopPipe_) == -1) return;
     thread_ = std::thread([this] {
         if (listenSocket_ != -1) {
-            ServeTcp(listenSocket_);
+            ServeTcp();
         } else {
-            ServeConnection();  // the line is the one connection, for the slave's whole life
+            ServeLine();
         }
     });
 }
@@ -121,39 +127,62 @@ void SimulatedSlave::Stop() {
     close(stopPipe_[1]);
 }
 
-bool SimulatedSlave::WaitReadable(int fd) {
-    pollfd fds[] = {{fd, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
-    while (poll(fds, 2, -1) == -1) {
+bool SimulatedSlave::WaitReadable(std::vector<pollfd>& fds) {
+    for (pollfd& fd : fds) fd.revents = 0;
+    fds.push_back({stopPipe_[0], POLLIN, 0});
+    while (poll(fds.data(), fds.size(), -1) == -1) {
         if (errno != EINTR) return false;
     }
-    return (fds[1].revents & POLLIN) == 0;
+    const bool stopped = (fds.back().revents & POLLIN) != 0;
+    fds.pop_back();
+    return !stopped;
 }
 
-void SimulatedSlave::ServeTcp(int listenSocket) {
-    while (WaitReadable(listenSocket)) {
-        const int client = modbus_tcp_accept(context_, &listenSocket);
-        if (client == -1) continue;
-        ServeConnection();
-        close(client);
-        modbus_set_socket(context_, -1);
-    }
-}
-
-void SimulatedSlave::ServeConnection() {
-    std::uint8_t request[MODBUS_TCP_MAX_ADU_LENGTH];
-    while (WaitReadable(modbus_get_socket(context_))) {
-        const int length = modbus_receive(context_, request);
-        if (length == 0) continue;  // a request for another slave
-        if (length == -1) {
-            if (ptyMaster_ != -1) continue;  // a broken frame on the line; wait for the next
-            return;                          // the client has gone
+void SimulatedSlave::ServeTcp() {
+    // The listening socket first, then one entry per client, each served as its requests come.
+    std::vector<pollfd> fds{{listenSocket_, POLLIN, 0}};
+    while (WaitReadable(fds)) {
+        for (std::size_t i = 1; i < fds.size(); ++i) {
+            if (fds[i].revents == 0) continue;
+            modbus_set_socket(context_, fds[i].fd);
+            if (!AnswerRequest()) {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+            }
         }
-        const int offset = modbus_get_header_length(context_);
-        std::lock_guard lock(mutex_);
-        requests_.push_back({request[offset], request[offset + 1] << 8 | request[offset + 2],
-                             request[offset + 3] << 8 | request[offset + 4]});
-        modbus_reply(context_, request, length, mapping_);
+        std::erase_if(fds, [](const pollfd& fd) { return fd.fd == -1; });
+        if ((fds[0].revents & POLLIN) != 0) {
+            const int client = modbus_tcp_accept(context_, &listenSocket_);
+            if (client != -1) fds.push_back({client, POLLIN, 0});
+        }
     }
+    for (std::size_t i = 1; i < fds.size(); ++i) close(fds[i].fd);
+    modbus_set_socket(context_, -1);
+}
+
+void SimulatedSlave::ServeLine() {
+    // The line is the one connection, for the slave's whole life; a broken frame on it is
+    // followed by the next.
+    std::vector<pollfd> fds{{ptyMaster_, POLLIN, 0}};
+    while (WaitReadable(fds)) AnswerRequest();
+}
+
+bool SimulatedSlave::AnswerRequest() {
+    std::uint8_t request[MODBUS_TCP_MAX_ADU_LENGTH];
+    const int length = modbus_receive(context_, request);
+    if (length == 0) {
+        // A request for another slave: the library now takes the next message for that slave's
+        // answer. Let it look for one at once, so that it never swallows the next request.
+        modbus_receive(context_, request);
+        return true;
+    }
+    if (length == -1) return false;
+    const int offset = modbus_get_header_length(context_);
+    std::lock_guard lock(mutex_);
+    requests_.push_back({request[offset], request[offset + 1] << 8 | request[offset + 2],
+                         request[offset + 3] << 8 | request[offset + 4]});
+    modbus_reply(context_, request, length, mapping_);
+    return true;
 }
 
 termios SimulatedSlave::LineSettings() const {

@@ -1,10 +1,11 @@
 #pragma once
 
 // A Modbus slave on libmodbus's server API, for people trying the programs and for tests: TCP
-// on a loopback port, or RTU on a pseudo-terminal. It serves one client after another on its
-// own thread until stopped, and remembers the requests it answered.
+// on a loopback port, or RTU on a pseudo-terminal. It serves every client at once on its own
+// thread until stopped, answers at once, and remembers the requests it answered.
 
 #include <modbus.h>
+#include <poll.h>
 #include <termios.h>
 
 #include <cstdint>
@@ -50,10 +51,12 @@ public:
 private:
     SimulatedSlave(modbus_t* context, modbus_mapping_t* mapping);
     void Start();
-    void ServeTcp(int listenSocket);
-    // Answers requests on the context's current connection until it ends or Stop is called.
-    void ServeConnection();
-    bool WaitReadable(int fd);
+    void ServeTcp();
+    void ServeLine();
+    // Answers one request on the context's current connection; false when the connection ended.
+    bool AnswerRequest();
+    // Waits until one of fds, or the stop pipe, is readable; false once Stop was called.
+    bool WaitReadable(std::vector<pollfd>& fds);
 
     modbus_t* context_;
     modbus_mapping_t* mapping_;
