@@ -60,14 +60,34 @@ int CModbusMasterDlg::DecimalFieldValue(const CWnd& field) {
 }
 
 void CModbusMasterDlg::ReportFailure() {
-    m_errno = modbus_read_errno();
+    RecordError(modbus_read_errno());
+}
+
+void CModbusMasterDlg::RecordError(int errorNumber) {
+    m_errno = errorNumber;
     mbstowcs_s(&m_converted, m_errText, kErrTextCapacity, modbus_strerror(m_errno), _TRUNCATE);
 }
 
 void CModbusMasterDlg::ComposeReturnValueStatus(bool success) {
     if (!success) ReportFailure();
-    _snwprintf_s(m_status, kStatusCapacity, _TRUNCATE, u"ret = %d : %s\n", m_ret,
-                 success ? kSuccessText : m_errText);
+    ComposeReturnValueLine(success ? kSuccessText : m_errText);
+}
+
+void CModbusMasterDlg::ComposeReturnValueLine(const WCHAR* text) {
+    _snwprintf_s(m_status, kStatusCapacity, _TRUNCATE, u"ret = %d : %s\n", m_ret, text);
+}
+
+// A count that is neither the one asked for nor the library's -1 (a length outside 16 bits goes
+// on the wire cut to its low bits) comes with no error number, so errno would show some earlier
+// call's failure. The answer is called what libmodbus calls an answer whose quantity is not the
+// request's: invalid data.
+void CModbusMasterDlg::ComposeCountStatus() {
+    if (m_ret == -1 || ReturnedCount()) {
+        ComposeReturnValueStatus(m_ret != -1);
+        return;
+    }
+    RecordError(EMBBADDATA);
+    ComposeReturnValueLine(m_errText);
 }
 
 void CModbusMasterDlg::ComposeErrnoStatus(bool success) {

@@ -31,9 +31,11 @@ protected:
 
     // Right after a failed library call: its error number and text into m_errno and m_errText.
     void ReportFailure();
+    void RecordError(int errorNumber);
 
     // The status line in its three forms; a failure runs the failure report first.
     void ComposeReturnValueStatus(bool success);
+    void ComposeReturnValueLine(const WCHAR* text);
     void ComposeErrnoStatus(bool success);
     void ComposeNoResultStatus();
     void ShowStatus();
@@ -115,6 +117,8 @@ private:
 
     // A read or multiple write succeeded when it returned its count; -1 is always a failure.
     bool ReturnedCount() const { return m_ret == m_nb && m_ret != -1; }
+    // The status of a read or multiple write, from its return value (see the definition).
+    void ComposeCountStatus();
 };
 
 // libmodbus aborts the whole process when it builds a serial request for a context whose slave

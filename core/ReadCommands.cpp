@@ -31,7 +31,7 @@ void CModbusMasterDlg::RunRead(const CEdit& addrField, const CEdit& nbField, CEd
             length += static_cast<std::size_t>(written);
         }
     }
-    ComposeReturnValueStatus(success);
+    ComposeCountStatus();
     dataField.SetWindowTextW(dataText);
     ShowStatus();
 }

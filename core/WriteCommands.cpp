@@ -52,7 +52,7 @@ void CModbusMasterDlg::RunMultipleWrite(const CEdit& addrField, const CEdit& nbF
         source[index++] = TokenValue<Element>(token);
     }
     m_ret = DataCall([&] { return write(m_ctx, m_addr, m_nb, source); });
-    ComposeReturnValueStatus(ReturnedCount());
+    ComposeCountStatus();
     ShowStatus();
 }
 

@@ -1,6 +1,7 @@
 #include "Format.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -17,6 +18,8 @@ public:
             cut_ = true;
         }
     }
+    // Padding stops here: nothing more can be written, however wide the field.
+    bool Full() const { return length_ == limit_; }
     void Terminate() { buffer_[length_] = 0; }
     int Result() const { return cut_ ? -1 : static_cast<int>(length_); }
 
@@ -32,9 +35,23 @@ struct Spec {
     int width = 0;
 };
 
+// A width too large for an int is as good as the largest: no buffer holds either.
+int AppendWidthDigit(int width, int digit) {
+    constexpr int kMaxWidth = std::numeric_limits<int>::max();
+    return width > (kMaxWidth - digit) / 10 ? kMaxWidth : width * 10 + digit;
+}
+
+template <typename Char>
+void PutPadding(BoundedWriter<Char>& out, int count, char pad) {
+    for (; count > 0; --count) {
+        out.Put(pad);
+        if (out.Full()) return;  // any further pad is cut too
+    }
+}
+
 template <typename Char>
 void PutPadded(BoundedWriter<Char>& out, const Spec& spec, const char* digits, int length) {
-    for (int pad = spec.width - length; pad > 0; --pad) out.Put(spec.zeroPad ? '0' : ' ');
+    PutPadding(out, spec.width - length, spec.zeroPad ? '0' : ' ');
     for (int i = 0; i < length; ++i) out.Put(static_cast<Char>(digits[i]));
 }
 
@@ -63,7 +80,7 @@ template <typename Char>
 void PutString(BoundedWriter<Char>& out, const Spec& spec, const Char* text) {
     int length = 0;
     while (text[length] != 0) ++length;
-    for (int pad = spec.width - length; pad > 0; --pad) out.Put(' ');
+    PutPadding(out, spec.width - length, ' ');
     for (int i = 0; i < length; ++i) out.Put(text[i]);
 }
 
@@ -83,7 +100,7 @@ int Format(Char* buffer, std::size_t capacity, std::size_t count, const Char* fo
             spec.zeroPad = true;
             ++p;
         }
-        for (; *p >= '0' && *p <= '9'; ++p) spec.width = spec.width * 10 + (*p - '0');
+        for (; *p >= '0' && *p <= '9'; ++p) spec.width = AppendWidthDigit(spec.width, *p - '0');
         if (*p == '%') {
             out.Put('%');
             continue;

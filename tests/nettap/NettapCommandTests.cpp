@@ -264,6 +264,17 @@ TEST_F(NettapSessionTest, MultipleWriteLengthMinusOneIsAFailure) {
     EXPECT_EQ(ReturnCode(), "ret = -1 : Illegal data value\n");
 }
 
+// -65534 goes on the wire as 2, and the library returns the 2 registers it read.
+TEST_F(NettapSessionTest, AnotherCountThanAskedIsInvalidDataWhateverFailedBefore) {
+    Connect();
+    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, "0"}, {IDC_EDIT_RR_NB, "2001"}});
+    ASSERT_EQ(ReturnCode(), "ret = -1 : Too many data\n");
+    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_NB, "-65534"}});
+    EXPECT_EQ(ReturnCode(), "ret = 2 : Invalid data\n");
+    EXPECT_EQ(MasterDlgInspector::Errno(dialog_), EMBBADDATA);
+    EXPECT_EQ(driver_.Text(IDC_EDIT_RR_DATA), "");
+}
+
 // libmodbus opens a new socket on every connect and leaves the old one open; the slave serves
 // both, so the window goes on working.
 TEST_F(NettapSessionTest, ASecondConnectWithoutACloseIsServed) {

@@ -160,6 +160,14 @@ TEST(Snwprintf, TruncateCutsTerminatesAndReportsMinusOne) {
     EXPECT_EQ(std::u16string(text), u"errno =");
 }
 
+TEST(Snwprintf, AWidthBeyondAnIntIsCutLikeAnyWideField) {
+    WCHAR text[8];
+    EXPECT_EQ(_snwprintf_s(text, 8, _TRUNCATE, u"%099999999999d", 7), -1);
+    EXPECT_EQ(std::u16string(text), u"0000000");
+    EXPECT_EQ(_snwprintf_s(text, 8, _TRUNCATE, u"%2147483647s|", u"x"), -1);
+    EXPECT_EQ(std::u16string(text), u"       ");
+}
+
 TEST(Snprintf, FormatsByteText) {
     char text[16];
     EXPECT_EQ(_snprintf_s(text, sizeof text, _TRUNCATE, "/dev/%s", "ttyS0"), 10);
