@@ -1,0 +1,271 @@
+#include "ScriptedSlave.h"
+
+#include <arpa/inet.h>
+#include <modbus.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/socket.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+constexpr int kLateByMs = 1000;          // twice the master's response time-out
+constexpr int kAnsweredBoundMs = 30000;  // only a hung slave takes this long
+constexpr int kMbapLength = 7;
+constexpr int kRtuFixedRequestLength = 8;     // address, function, four bytes of fields, CRC
+constexpr int kRtuByteCountOffset = 6;        // in FC15 and FC16 requests
+constexpr int kRtuMultipleWriteOverhead = 9;  // those requests' bytes besides their data
+constexpr std::uint8_t kJunk = 0x5A;
+constexpr std::uint8_t kTrailing[] = {0xEE, 0xEE, 0xEE, 0xEE};
+constexpr std::size_t kCutBytes = 3;
+
+std::uint16_t Crc16(const std::uint8_t* data, std::size_t length) {
+    std::uint16_t crc = 0xFFFF;
+    for (std::size_t i = 0; i < length; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) != 0 ? (crc >> 1) ^ 0xA001 : crc >> 1;
+    }
+    return crc;
+}
+
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+        if (n == -1 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void Append(std::vector<std::uint8_t>& to, std::initializer_list<unsigned> bytes) {
+    for (unsigned byte : bytes) to.push_back(static_cast<std::uint8_t>(byte));
+}
+
+}  // namespace
+
+ScriptedSlave::ScriptedSlave(Transport transport, int slaveId)
+    : transport_(transport), slaveId_(slaveId) {}
+
+std::unique_ptr<ScriptedSlave> ScriptedSlave::Open(Transport transport, int slaveId,
+                                                   std::string* error) {
+    std::unique_ptr<ScriptedSlave> slave(new ScriptedSlave(transport, slaveId));
+    if (transport == Transport::Tcp) {
+        slave->listenSocket_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (slave->listenSocket_ == -1 ||
+            bind(slave->listenSocket_, reinterpret_cast<sockaddr*>(&address), length) == -1 ||
+            listen(slave->listenSocket_, SOMAXCONN) == -1 ||
+            getsockname(slave->listenSocket_, reinterpret_cast<sockaddr*>(&address), &length) ==
+                -1) {
+            *error = std::string("cannot listen on loopback: ") + std::strerror(errno);
+            return nullptr;
+        }
+        slave->port_ = ntohs(address.sin_port);
+    } else {
+        char name[256] = {};
+        if (openpty(&slave->ptyMaster_, &slave->ptySlave_, name, nullptr, nullptr) == -1) {
+            *error = std::string("cannot open a pseudo-terminal: ") + std::strerror(errno);
+            return nullptr;
+        }
+        termios settings{};
+        tcgetattr(slave->ptySlave_, &settings);
+        cfmakeraw(&settings);
+        tcsetattr(slave->ptySlave_, TCSANOW, &settings);
+        slave->devicePath_ = name;
+    }
+    if (pipe(slave->stopPipe_) == -1) {
+        *error = std::string("cannot make a pipe: ") + std::strerror(errno);
+        return nullptr;
+    }
+    slave->thread_ = std::thread([s = slave.get()] { s->Serve(); });
+    return slave;
+}
+
+ScriptedSlave::~ScriptedSlave() {
+    if (thread_.joinable()) {
+        const char stop = 1;
+        (void)!write(stopPipe_[1], &stop, 1);
+        thread_.join();
+    }
+    for (int fd : {listenSocket_, ptyMaster_, ptySlave_, stopPipe_[0], stopPipe_[1]}) {
+        if (fd != -1) close(fd);
+    }
+}
+
+void ScriptedSlave::ScriptNext(Fault fault, int exceptionCode) {
+    std::lock_guard lock(mutex_);
+    script_.push_back({fault, exceptionCode});
+}
+
+bool ScriptedSlave::WaitForAnswered(int count) {
+    std::unique_lock lock(mutex_);
+    return answeredChanged_.wait_for(lock, std::chrono::milliseconds(kAnsweredBoundMs),
+                                     [&] { return answered_ >= count; });
+}
+
+std::uint16_t ScriptedSlave::RegisterValue(int request, int address) {
+    return static_cast<std::uint16_t>(request << 8 | (address & 0xFF));
+}
+
+void ScriptedSlave::Serve() {
+    struct Connection {
+        int fd;
+        std::vector<std::uint8_t> input;
+    };
+    std::vector<Connection> connections;
+    if (ptyMaster_ != -1) connections.push_back({ptyMaster_, {}});
+    for (;;) {
+        // The stop pipe, the listening socket if any, then each connection.
+        std::vector<pollfd> fds{{stopPipe_[0], POLLIN, 0}};
+        if (listenSocket_ != -1) fds.push_back({listenSocket_, POLLIN, 0});
+        const std::size_t firstConnection = fds.size();
+        for (const Connection& connection : connections) fds.push_back({connection.fd, POLLIN, 0});
+        if (poll(fds.data(), fds.size(), -1) == -1) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (fds[0].revents != 0) break;
+        for (std::size_t i = 0; i < connections.size(); ++i) {
+            if (fds[firstConnection + i].revents == 0) continue;
+            Connection& connection = connections[i];
+            std::uint8_t bytes[MODBUS_TCP_MAX_ADU_LENGTH];
+            const ssize_t n = read(connection.fd, bytes, sizeof bytes);
+            if (n > 0) connection.input.insert(connection.input.end(), bytes, bytes + n);
+            const bool keep = n > 0 ? AnswerRequests(connection.fd, connection.input)
+                                    : connection.fd == ptyMaster_;
+            if (!keep) {
+                close(connection.fd);
+                connection.fd = -1;
+            }
+        }
+        std::erase_if(connections, [](const Connection& c) { return c.fd == -1; });
+        if (listenSocket_ != -1 && (fds[1].revents & POLLIN) != 0) {
+            const int client = accept(listenSocket_, nullptr, nullptr);
+            if (client != -1) connections.push_back({client, {}});
+        }
+    }
+    for (const Connection& connection : connections) {
+        if (connection.fd != ptyMaster_) close(connection.fd);
+    }
+}
+
+std::size_t ScriptedSlave::RequestLength(const std::vector<std::uint8_t>& input) const {
+    std::size_t length = 0;
+    if (transport_ == Transport::Tcp) {
+        if (input.size() >= kMbapLength - 1)
+            length = (kMbapLength - 1) + (input[4] << 8 | input[5]);
+    } else if (input.size() >= 2) {
+        const bool multipleWrite = input[1] == MODBUS_FC_WRITE_MULTIPLE_COILS ||
+                                   input[1] == MODBUS_FC_WRITE_MULTIPLE_REGISTERS;
+        if (!multipleWrite) {
+            length = kRtuFixedRequestLength;
+        } else if (input.size() > kRtuByteCountOffset) {
+            length = kRtuMultipleWriteOverhead + input[kRtuByteCountOffset];
+        }
+    }
+    return length != 0 && input.size() >= length ? length : 0;
+}
+
+bool ScriptedSlave::AnswerRequests(int fd, std::vector<std::uint8_t>& input) {
+    while (const std::size_t length = RequestLength(input)) {
+        int number = 0;
+        Step step{Fault::None, 0};
+        {
+            std::lock_guard lock(mutex_);
+            number = ++received_;
+            if (!script_.empty()) {
+                step = script_.front();
+                script_.pop_front();
+            }
+        }
+        const bool keep = Answer(fd, input.data(), number, step);
+        input.erase(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(length));
+        MarkAnswered();
+        if (!keep) return false;
+    }
+    return true;
+}
+
+bool ScriptedSlave::Answer(int fd, const std::uint8_t* request, int number, const Step& step) {
+    if (step.fault == Fault::Silence) return true;
+    if (step.fault == Fault::ConnectionReset) {
+        const linger abort{1, 0};  // closing now sends a reset, not an orderly end
+        setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        return false;
+    }
+    const std::uint8_t* pdu = request + (transport_ == Transport::Tcp ? kMbapLength : 1);
+    std::vector<std::uint8_t> reply;
+    if (step.fault == Fault::Exception || pdu[0] != MODBUS_FC_READ_HOLDING_REGISTERS) {
+        const int code =
+            step.fault == Fault::Exception ? step.exceptionCode : MODBUS_EXCEPTION_ILLEGAL_FUNCTION;
+        Append(reply, {pdu[0] | 0x80u, static_cast<unsigned>(code)});
+    } else {
+        const int address = pdu[1] << 8 | pdu[2];
+        int count = pdu[3] << 8 | pdu[4];
+        if (step.fault == Fault::ByteCountDisagrees) --count;
+        const unsigned function = step.fault == Fault::WrongFunction
+                                      ? MODBUS_FC_READ_INPUT_REGISTERS
+                                      : MODBUS_FC_READ_HOLDING_REGISTERS;
+        Append(reply, {function, static_cast<unsigned>(2 * count)});
+        for (int i = 0; i < count; ++i) {
+            const unsigned value = RegisterValue(number, address + i);
+            Append(reply, {value >> 8, value & 0xFF});
+        }
+    }
+    if (step.fault == Fault::Late && !Delay(kLateByMs)) return true;
+    return WriteAll(fd, Frame(request, std::move(reply), step));
+}
+
+std::vector<std::uint8_t> ScriptedSlave::Frame(const std::uint8_t* request,
+                                               std::vector<std::uint8_t> pdu,
+                                               const Step& step) const {
+    const Fault fault = step.fault;
+    std::vector<std::uint8_t> frame;
+    if (fault == Fault::JunkBefore) frame.push_back(kJunk);
+    const unsigned wrongBy = fault == Fault::WrongSlave ? 1 : 0;
+    if (transport_ == Transport::Tcp) {
+        const unsigned transaction =
+            (request[0] << 8 | request[1]) + (fault == Fault::WrongTransactionId ? 1 : 0);
+        const std::size_t length =
+            1 + pdu.size() + (fault == Fault::Oversized ? sizeof kTrailing : 0);
+        Append(frame, {transaction >> 8 & 0xFF, transaction & 0xFF, 0, 0,
+                       static_cast<unsigned>(length >> 8), static_cast<unsigned>(length & 0xFF),
+                       request[6] + wrongBy});
+        frame.insert(frame.end(), pdu.begin(), pdu.end());
+    } else {
+        const std::size_t start = frame.size();
+        Append(frame, {static_cast<unsigned>(slaveId_) + wrongBy});
+        frame.insert(frame.end(), pdu.begin(), pdu.end());
+        std::uint16_t crc = Crc16(frame.data() + start, frame.size() - start);
+        if (fault == Fault::BadCrc) crc ^= 0xFFFF;
+        Append(frame, {crc & 0xFFu, crc >> 8u & 0xFFu});
+    }
+    if (fault == Fault::Oversized)
+        frame.insert(frame.end(), std::begin(kTrailing), std::end(kTrailing));
+    if (fault == Fault::CutShort) frame.resize(frame.size() - kCutBytes);
+    return frame;
+}
+
+bool ScriptedSlave::Delay(int milliseconds) {
+    pollfd stop{stopPipe_[0], POLLIN, 0};
+    return poll(&stop, 1, milliseconds) == 0;
+}
+
+void ScriptedSlave::MarkAnswered() {
+    {
+        std::lock_guard lock(mutex_);
+        ++answered_;
+    }
+    answeredChanged_.notify_all();
+}

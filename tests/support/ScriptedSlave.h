@@ -1,0 +1,96 @@
+#pragma once
+
+// A Modbus slave that misbehaves on cue, written without libmodbus so that its replies can be
+// wrong in every way a real device's can: late, cut short, with junk before them, a bad CRC, a
+// wrong address, transaction ID, function code or byte count, too long, an exception, a reset
+// connection, or none at all. It answers FC3 (read holding registers) on a loopback TCP port or
+// on a pseudo-terminal. Every reply carries values that name the request they answer, so a
+// reply taken for another request's answer shows.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+enum class Transport { Tcp, Rtu };
+
+enum class Fault {
+    None,
+    Late,  // the right reply, after the master's response time-out
+    JunkBefore,
+    BadCrc,
+    WrongSlave,  // another slave address, or unit ID over TCP
+    WrongTransactionId,
+    WrongFunction,
+    ByteCountDisagrees,  // one register fewer than asked, in a well-formed reply
+    Oversized,           // the right reply with bytes after it
+    CutShort,
+    ConnectionReset,
+    Silence,
+    Exception,
+};
+
+class ScriptedSlave {
+public:
+    // TCP on a free loopback port, or RTU as slave slaveId on a new pseudo-terminal. Null, with
+    // *error set, when it cannot.
+    static std::unique_ptr<ScriptedSlave> Open(Transport transport, int slaveId,
+                                               std::string* error);
+    ~ScriptedSlave();
+    ScriptedSlave(const ScriptedSlave&) = delete;
+    ScriptedSlave& operator=(const ScriptedSlave&) = delete;
+
+    int Port() const { return port_; }
+    const std::string& DevicePath() const { return devicePath_; }
+
+    // How the next request is answered (exceptionCode for Fault::Exception); the ones after it
+    // are answered rightly.
+    void ScriptNext(Fault fault, int exceptionCode = 0);
+
+    // Waits until `count` requests have been answered in full (a late reply written, a silent
+    // one passed over); false if that does not happen within a generous bound.
+    bool WaitForAnswered(int count);
+
+    // The value of register `address` in the reply to the request numbered `request` (from 1).
+    static std::uint16_t RegisterValue(int request, int address);
+
+private:
+    struct Step {
+        Fault fault;
+        int exceptionCode;
+    };
+
+    ScriptedSlave(Transport transport, int slaveId);
+    void Serve();
+    // Answers every whole request in the connection's input; false when the connection is to go.
+    bool AnswerRequests(int fd, std::vector<std::uint8_t>& input);
+    // The length of the request at the start of input, or 0 while it is incomplete.
+    std::size_t RequestLength(const std::vector<std::uint8_t>& input) const;
+    // Sends the scripted reply to request; false when the connection is to go.
+    bool Answer(int fd, const std::uint8_t* request, int number, const Step& step);
+    std::vector<std::uint8_t> Frame(const std::uint8_t* request, std::vector<std::uint8_t> pdu,
+                                    const Step& step) const;
+    // Waits for the given time unless Stop comes first; false when it came.
+    bool Delay(int milliseconds);
+    void MarkAnswered();
+
+    const Transport transport_;
+    const int slaveId_;
+    int listenSocket_ = -1;
+    int port_ = 0;
+    int ptyMaster_ = -1;
+    int ptySlave_ = -1;
+    std::string devicePath_;
+    int stopPipe_[2] = {-1, -1};
+
+    std::mutex mutex_;
+    std::condition_variable answeredChanged_;
+    std::deque<Step> script_;
+    int received_ = 0;
+    int answered_ = 0;
+    std::thread thread_;
+};
