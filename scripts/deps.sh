@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libmodbus-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic
+          python3-pymodbus python3-serial-asyncio
           xvfb xauth xdotool imagemagick iproute2 util-linux)
 missing=()
 for package in "${packages[@]}"; do
