@@ -4,20 +4,7 @@
 // write of each kind.
 
 #include "ModbusMasterDlg.h"
-#include "platform/crt/Conversion.h"
-
-namespace {
-
-constexpr WCHAR kTokenDelimiters[] = u" ";
-constexpr int kTokenBase = 16;
-
-// The element takes the low bits of the token's 32-bit value.
-template <typename Element>
-Element TokenValue(const WCHAR* token) {
-    return static_cast<Element>(wcstol(token, nullptr, kTokenBase));
-}
-
-}  // namespace
+#include "SendTokens.h"
 
 template <typename Value, typename Element>
 void CModbusMasterDlg::RunSingleWrite(const CEdit& addrField, const CEdit& dataField,
@@ -25,10 +12,7 @@ void CModbusMasterDlg::RunSingleWrite(const CEdit& addrField, const CEdit& dataF
     WCHAR dataText[kDataTextCapacity] = {};
     m_addr = DecimalFieldValue(addrField);
     dataField.GetWindowTextW(dataText, kDataTextCapacity);
-    WCHAR* context = nullptr;
-    if (const WCHAR* token = wcstok_s(dataText, kTokenDelimiters, &context)) {
-        element0 = TokenValue<Element>(token);
-    }
+    StoreSendTokens(dataText, &element0, 1);
     m_ret = DataCall([&] { return write(m_ctx, m_addr, element0); });
     ComposeReturnValueStatus(m_ret == 1);
     ShowStatus();
@@ -43,14 +27,7 @@ void CModbusMasterDlg::RunMultipleWrite(const CEdit& addrField, const CEdit& nbF
     m_addr = DecimalFieldValue(addrField);
     m_nb = DecimalFieldValue(nbField);
     dataField.GetWindowTextW(dataText, kDataTextCapacity);
-    // Every token is stored, whatever the length says; tokens beyond the buffer are dropped.
-    WCHAR* context = nullptr;
-    std::size_t index = 0;
-    for (const WCHAR* token = wcstok_s(dataText, kTokenDelimiters, &context);
-         token != nullptr && index < Capacity;
-         token = wcstok_s(nullptr, kTokenDelimiters, &context)) {
-        source[index++] = TokenValue<Element>(token);
-    }
+    StoreSendTokens(dataText, source, Capacity);  // every token, whatever the length says
     m_ret = DataCall([&] { return write(m_ctx, m_addr, m_nb, source); });
     ComposeCountStatus();
     ShowStatus();
