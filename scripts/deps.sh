@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libmodbus-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic
-          python3-pymodbus python3-serial-asyncio
+          python3-pymodbus python3-serial-asyncio clang libclang-rt-14-dev
           xvfb xauth xdotool imagemagick iproute2 util-linux)
 missing=()
 for package in "${packages[@]}"; do

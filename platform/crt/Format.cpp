@@ -18,8 +18,13 @@ public:
             cut_ = true;
         }
     }
-    // Padding stops here: nothing more can be written, however wide the field.
-    bool Full() const { return length_ == limit_; }
+    // A field's padding: as much as fits, however wide the field.
+    void PutRepeated(Char c, int count) {
+        if (count <= 0) return;
+        const std::size_t room = limit_ - length_;
+        if (static_cast<std::size_t>(count) > room) cut_ = true;
+        length_ = std::fill_n(buffer_ + length_, std::min<std::size_t>(count, room), c) - buffer_;
+    }
     void Terminate() { buffer_[length_] = 0; }
     int Result() const { return cut_ ? -1 : static_cast<int>(length_); }
 
@@ -42,20 +47,6 @@ int AppendWidthDigit(int width, int digit) {
 }
 
 template <typename Char>
-void PutPadding(BoundedWriter<Char>& out, int count, char pad) {
-    for (; count > 0; --count) {
-        out.Put(pad);
-        if (out.Full()) return;  // any further pad is cut too
-    }
-}
-
-template <typename Char>
-void PutPadded(BoundedWriter<Char>& out, const Spec& spec, const char* digits, int length) {
-    PutPadding(out, spec.width - length, spec.zeroPad ? '0' : ' ');
-    for (int i = 0; i < length; ++i) out.Put(static_cast<Char>(digits[i]));
-}
-
-template <typename Char>
 void PutNumber(BoundedWriter<Char>& out, const Spec& spec, std::int32_t value, bool hex) {
     char digits[12];
     int length = 0;
@@ -67,20 +58,20 @@ void PutNumber(BoundedWriter<Char>& out, const Spec& spec, std::int32_t value, b
         digits[length++] = "0123456789abcdef"[magnitude % radix];
         magnitude /= radix;
     } while (magnitude != 0);
-    if (negative) {
-        out.Put('-');
-    }
     std::reverse(digits, digits + length);
-    Spec rest = spec;
-    rest.width -= negative ? 1 : 0;
-    PutPadded(out, rest, digits, length);
+    // Zeros go between the sign and the digits, blanks before the sign.
+    const int pad = spec.width - length - (negative ? 1 : 0);
+    if (!spec.zeroPad) out.PutRepeated(' ', pad);
+    if (negative) out.Put('-');
+    if (spec.zeroPad) out.PutRepeated('0', pad);
+    for (int i = 0; i < length; ++i) out.Put(static_cast<Char>(digits[i]));
 }
 
 template <typename Char>
 void PutString(BoundedWriter<Char>& out, const Spec& spec, const Char* text) {
     int length = 0;
     while (text[length] != 0) ++length;
-    PutPadding(out, spec.width - length, ' ');
+    out.PutRepeated(' ', spec.width - length);
     for (int i = 0; i < length; ++i) out.Put(text[i]);
 }
 

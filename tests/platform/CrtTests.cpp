@@ -152,6 +152,8 @@ TEST(Snwprintf, FormatsTheConversionsTheProgramsUse) {
     EXPECT_EQ(std::u16string(text), u"ret = -2147483648 : No error\n");
     _snwprintf_s(text, 64, _TRUNCATE, u"%04x %x %04x %%", 0xab, 0, 0xbeef);
     EXPECT_EQ(std::u16string(text), u"00ab 0 beef %");
+    _snwprintf_s(text, 64, _TRUNCATE, u"[%5d|%05d|%3s]", -42, -42, u"a");
+    EXPECT_EQ(std::u16string(text), u"[  -42|-0042|  a]");
 }
 
 TEST(Snwprintf, TruncateCutsTerminatesAndReportsMinusOne) {
@@ -164,7 +166,7 @@ TEST(Snwprintf, AWidthBeyondAnIntIsCutLikeAnyWideField) {
     WCHAR text[8];
     EXPECT_EQ(_snwprintf_s(text, 8, _TRUNCATE, u"%099999999999d", 7), -1);
     EXPECT_EQ(std::u16string(text), u"0000000");
-    EXPECT_EQ(_snwprintf_s(text, 8, _TRUNCATE, u"%2147483647s|", u"x"), -1);
+    EXPECT_EQ(_snwprintf_s(text, 8, _TRUNCATE, u"%2147483647s", u""), -1);
     EXPECT_EQ(std::u16string(text), u"       ");
 }
 
