@@ -1,10 +1,6 @@
 #include "LinetapApp.h"
 
-namespace {
-// Where the framework would keep settings; the programs store nothing. Linetap names the same
-// key in every language.
-constexpr WCHAR kSettingsKey[] =
-    u"アプリケーション ウィザードで生成されたローカル アプリケーション";
-}  // namespace
+#include "app/SettingsKeys.h"
 
-CLinetapApp::CLinetapApp() : CMasterApp<CLinetapDlg>(kSettingsKey) {}
+// Linetap names the same settings key in every language.
+CLinetapApp::CLinetapApp() : CMasterApp<CLinetapDlg>(kJapaneseSettingsKey) {}

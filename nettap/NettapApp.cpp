@@ -1,8 +1,9 @@
 #include "NettapApp.h"
 
-namespace {
-// Where the framework would keep settings; the programs store nothing.
-constexpr WCHAR kSettingsKey[] = u"Local AppWizard-Generated Applications";
-}  // namespace
+#include "app/SettingsKeys.h"
+#include "platform/ui/Resources.h"
 
-CNettapApp::CNettapApp() : CMasterApp<CNettapDlg>(kSettingsKey) {}
+// Nettap names its settings key in the language of its build.
+CNettapApp::CNettapApp()
+    : CMasterApp<CNettapDlg>(ProgramResources().language == kLangJapanese ? kJapaneseSettingsKey
+                                                                           : kEnglishSettingsKey) {}

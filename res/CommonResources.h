@@ -1,9 +1,11 @@
 #pragma once
 
-// What every program's resources share: the program icon, the template styles and font, and
-// the About box, which differs between programs and languages only in its texts.
+// What every program's resources share: the program icon, the template styles and font, the
+// master templates' two languages, and the About box, which differs between programs and
+// languages only in its texts.
 
 #include <array>
+#include <initializer_list>
 
 #include "resource.h"
 
@@ -32,4 +34,48 @@ constexpr std::array<DialogControl, 4> AboutBoxControls(const WCHAR* nameAndVers
 
 constexpr DialogTemplate AboutBox(const WCHAR* caption, std::span<const DialogControl> controls) {
     return {IDD_ABOUTBOX, caption, {0, 0, 170, 62}, kAboutBoxStyle, 0, kDialogFont, controls};
+}
+
+// A master template's control in both languages: the English row and, where the Japanese one
+// differs, its text and its place. Controls, IDs, kinds and styles are the same in both.
+struct BilingualControl {
+    DialogControl english;
+    const WCHAR* japaneseText = nullptr;  // null: the English text
+    DialogRect japaneseRect{};            // zero width: the English place
+};
+
+enum class Language { English, Japanese };
+
+template <std::size_t N>
+constexpr std::array<DialogControl, N> InLanguage(const BilingualControl (&rows)[N],
+                                                  Language language) {
+    std::array<DialogControl, N> controls{};
+    for (std::size_t i = 0; i < N; ++i) {
+        controls[i] = rows[i].english;
+        if (language == Language::English) continue;
+        if (rows[i].japaneseText != nullptr) controls[i].text = rows[i].japaneseText;
+        if (rows[i].japaneseRect.cx != 0) controls[i].rect = rows[i].japaneseRect;
+    }
+    return controls;
+}
+
+// A resizing record in which the controls with the given IDs grow by the whole change in size
+// and every other control stays as it is.
+template <std::size_t N>
+constexpr std::array<DialogLayoutEntry, N> GrowingWithTheWindow(
+    const BilingualControl (&rows)[N], std::initializer_list<int> growingIds) {
+    std::array<DialogLayoutEntry, N> entries{};
+    for (std::size_t i = 0; i < N; ++i) {
+        for (int id : growingIds) {
+            if (rows[i].english.id == id) entries[i] = {0, 0, 100, 100};
+        }
+    }
+    return entries;
+}
+
+constexpr DialogTemplate MasterDialog(const WCHAR* caption, short height,
+                                      std::span<const DialogControl> controls,
+                                      std::span<const DialogLayoutEntry> layout) {
+    return {IDD_MASTER_DIALOG, caption,        {0, 0, 403, height}, kMasterDialogStyle,
+            WS_EX_APPWINDOW,   kDialogFont,    controls,            {0, layout}};
 }

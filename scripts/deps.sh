@@ -2,7 +2,7 @@
 # Installs what building, running and testing need on Debian 12, if it is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libmodbus-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-horai-umefont
           python3-pymodbus python3-serial-asyncio clang libclang-rt-14-dev
           xvfb xauth xdotool imagemagick iproute2 util-linux stress-ng)
 missing=()

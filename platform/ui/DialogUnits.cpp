@@ -1,12 +1,20 @@
 #include "DialogUnits.h"
 
 #include <QFontMetrics>
+#include <QStringList>
 #include <cstdlib>
 
 namespace {
 constexpr int kLogicalDotsPerInch = 96;
 constexpr int kPointsPerInch = 72;
-constexpr char kStandInFace[] = "IPAPGothic";
+// Ume UI Gothic's Latin letters have the widths of the original UI Gothic's; IPAPGothic has
+// the glyphs it lacks.
+constexpr char kStandInFace[] = "Ume UI Gothic";
+constexpr char kFallbackFace[] = "IPAPGothic";
+// The templates were sized for the original face's 12-pixel bitmap glyphs. Ume UI Gothic's own
+// average width would give 6, but its outline advances at 12 pixels are wider than those
+// bitmaps, and 6 cuts texts that fit there; at 7 every text of every template fits.
+constexpr int kHorizontalBaseUnit = 7;
 }  // namespace
 
 int MulDiv(int number, int numerator, int denominator) {
@@ -20,17 +28,15 @@ int MulDiv(int number, int numerator, int denominator) {
 }
 
 QFont DialogFontOf(const DialogFont& font) {
-    QFont result(QString::fromLatin1(kStandInFace));
+    QFont result;
+    result.setFamilies({QString::fromLatin1(kStandInFace), QString::fromLatin1(kFallbackFace)});
     result.setStyleHint(QFont::SansSerif);
     result.setPixelSize(MulDiv(font.pointSize, kLogicalDotsPerInch, kPointsPerInch));
     return result;
 }
 
 DialogBaseUnits BaseUnitsOf(const QFont& font) {
-    const QFontMetrics metrics(font);
-    const int alphabetWidth = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(alphabetWidth / 26 + 1) / 2, metrics.height()};
+    return {kHorizontalBaseUnit, QFontMetrics(font).height()};
 }
 
 QRect ToPixels(const DialogRect& rect, DialogBaseUnits units) {

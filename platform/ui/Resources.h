@@ -1,7 +1,7 @@
 #pragma once
 
-// Resources as constant data: dialog templates in dialog units, the string table and the icons.
-// Each program links exactly one resource set, which defines ProgramResources().
+// Resources as constant data: dialog templates in dialog units with their resizing records, the
+// string table and the icons. Each build links exactly one resource set as ProgramResources().
 
 #include <span>
 
@@ -32,6 +32,21 @@ struct DialogFont {
     int pointSize;
 };
 
+// One control's share of a change in the window's size, in percent: move in x and y, grow in x
+// and y. The layer clamps each to 0..100.
+struct DialogLayoutEntry {
+    short moveX = 0;
+    short moveY = 0;
+    short growX = 0;
+    short growY = 0;
+};
+
+// A template's resizing record: a version (0), then one entry per control in template order.
+struct DialogLayout {
+    short version = 0;
+    std::span<const DialogLayoutEntry> entries;
+};
+
 struct DialogTemplate {
     UINT id;
     const WCHAR* caption;
@@ -40,6 +55,7 @@ struct DialogTemplate {
     DWORD exStyle;
     DialogFont font;
     std::span<const DialogControl> controls;
+    DialogLayout layout{};  // no entries: the controls keep their places
 };
 
 struct StringResource {
@@ -53,7 +69,11 @@ struct IconResource {
     std::span<const char* const> images;
 };
 
+inline constexpr WORD kLangEnglish = 9;     // LANG_ENGLISH, SUBLANG_NEUTRAL
+inline constexpr WORD kLangJapanese = 1041;
+
 struct ResourceModule {
+    WORD language;  // every resource of the set is in this language
     std::span<const DialogTemplate* const> dialogs;
     std::span<const StringResource> strings;
     std::span<const IconResource> icons;

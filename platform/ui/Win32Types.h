@@ -9,6 +9,7 @@
 #include "platform/crt/WideText.h"
 
 using UINT = unsigned int;
+using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
 using BOOL = int;
 using INT_PTR = std::intptr_t;

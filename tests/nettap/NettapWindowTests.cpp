@@ -32,10 +32,11 @@ TEST_F(NettapWindowTest, OpensWithItsTemplateDefaultsAndZeroState) {
 }
 
 TEST_F(NettapWindowTest, PlacesControlsInDialogUnitsOfItsFont) {
-    // IPAPGothic at 12 pixels: base units 7 x 13, so x = du * 7 / 4 and y = du * 13 / 8, rounded.
-    EXPECT_EQ(dialog_.Window()->size(), QSize(705, 850));
-    EXPECT_EQ(driver_.Control(IDC_BTN_NEW)->geometry(), QRect(522, 24, 151, 33));
-    EXPECT_EQ(driver_.Control(IDC_EDIT_RETURN)->geometry(), QRect(137, 769, 369, 23));
+    // Ume UI Gothic at 12 pixels: base units 7 x 12, so x = du * 7 / 4 and y = du * 12 / 8,
+    // rounded.
+    EXPECT_EQ(dialog_.Window()->size(), QSize(705, 785));
+    EXPECT_EQ(driver_.Control(IDC_BTN_NEW)->geometry(), QRect(522, 23, 151, 30));
+    EXPECT_EQ(driver_.Control(IDC_EDIT_RETURN)->geometry(), QRect(137, 710, 369, 21));
 }
 
 TEST_F(NettapWindowTest, CreatingWithTheDefaultsSucceedsWithoutConnecting) {
