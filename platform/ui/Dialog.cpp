@@ -35,7 +35,7 @@ CDialog::~CDialog() {
     // The deriving classes, and the controls they bound, are gone by now: the window is let go
     // of without reaching back into them.
     if (m_window == nullptr) return;
-    Window()->ReleaseOwner();
+    Window()->ReleaseHost();
     m_boundControls.clear();
     DestroyWindow();
 }
@@ -53,8 +53,9 @@ BOOL CDialog::CreateWindow(bool modal) {
     auto* window = new DialogWindow(*this, *dialogTemplate, ownerWidget);
     m_window = window;
     AppendStandardItems(m_systemMenu);
-    if (modal) window->setWindowModality(Qt::ApplicationModal);
+    if (modal) window->MakeModal();
     if (OnInitDialog()) window->FocusFirstTabStop();
+    window->TakeFirstSize();
     if ((dialogTemplate->style & WS_VISIBLE) != 0 || modal) {
         window->show();
         window->activateWindow();
@@ -68,7 +69,7 @@ BOOL CDialog::Create() {
 
 INT_PTR CDialog::DoModal() {
     if (!CreateWindow(true)) return -1;
-    const INT_PTR result = Window()->exec();
+    const INT_PTR result = Window()->RunModal();
     DestroyWindow();
     return result;
 }

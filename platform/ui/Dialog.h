@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "DialogWindowHost.h"
 #include "Menu.h"
 #include "Wnd.h"
 
@@ -23,7 +24,7 @@ public:
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 
-class CDialog : public CWnd {
+class CDialog : public CWnd, private DialogWindowHost {
 public:
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
     ~CDialog() override;
@@ -61,6 +62,8 @@ private:
     friend class CDataExchange;
 
     BOOL CreateWindow(bool modal);
+    LRESULT Deliver(UINT message, WPARAM wParam) override { return SendMessage(message, wParam); }
+    const CMenu* WindowMenu() override { return GetSystemMenu(FALSE); }
 
     UINT m_templateId;
     CWnd* m_pParentWnd;

@@ -2,28 +2,50 @@
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 
 #include "ControlFactory.h"
-#include "Dialog.h"
 #include "DialogUnits.h"
+#include "GroupBoxFrame.h"
 
 namespace {
 
-Qt::WindowFlags FlagsOf(DWORD style) {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if ((style & WS_SYSMENU) != 0) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if ((style & WS_MINIMIZEBOX) != 0) flags |= Qt::WindowMinimizeButtonHint;
+// A window with WS_EX_APPWINDOW is a top-level window of its own, which a taskbar lists; any
+// other dialog is a dialog of the window that owns it.
+Qt::WindowFlags FlagsOf(const DialogTemplate& dialogTemplate) {
+    const bool applicationWindow = (dialogTemplate.exStyle & WS_EX_APPWINDOW) != 0;
+    Qt::WindowFlags flags = (applicationWindow ? Qt::Window : Qt::Dialog) |
+                            Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if ((dialogTemplate.style & WS_SYSMENU) != 0) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if ((dialogTemplate.style & WS_MINIMIZEBOX) != 0) flags |= Qt::WindowMinimizeButtonHint;
     return flags;
+}
+
+short Percentage(short value) {
+    return std::clamp<short>(value, 0, 100);
+}
+
+DialogLayoutEntry LayoutOf(const DialogTemplate& dialogTemplate, std::size_t index) {
+    if (index >= dialogTemplate.layout.entries.size()) return {};
+    const DialogLayoutEntry& entry = dialogTemplate.layout.entries[index];
+    return {Percentage(entry.moveX), Percentage(entry.moveY), Percentage(entry.growX),
+            Percentage(entry.growY)};
 }
 
 }  // namespace
 
-DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
-    : QDialog(parent, FlagsOf(dialogTemplate.style)), owner_(&owner) {
+DialogWindow::DialogWindow(DialogWindowHost& host, const DialogTemplate& dialogTemplate,
+                           QWidget* parent)
+    : QDialog(parent, FlagsOf(dialogTemplate)),
+      host_(&host),
+      applicationWindow_((dialogTemplate.exStyle & WS_EX_APPWINDOW) != 0) {
     setWindowTitle(QString::fromUtf16(dialogTemplate.caption));
     setFont(DialogFontOf(dialogTemplate.font));
     const DialogBaseUnits units = BaseUnitsOf(font());
@@ -34,36 +56,72 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
         setFixedSize(clientSize);
     }
 
-    std::vector<QWidget*> frames;
-    for (const DialogControl& control : dialogTemplate.controls) {
+    for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
+        const DialogControl& control = dialogTemplate.controls[i];
         QWidget* widget = CreateControl(control, ToPixels(control.rect, units), this);
-        controls_.emplace_back(control.id, widget);
+        controls_.push_back({control.id, widget, widget->geometry(), LayoutOf(dialogTemplate, i)});
         if ((control.style & WS_TABSTOP) != 0) tabStops_.push_back(widget);
-        if (control.kind == ControlKind::GroupBox) frames.push_back(widget);
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             connect(button, &QAbstractButton::clicked, this,
                     [this, id = control.id] { SendCommand(id); });
         }
     }
+    StackControls();
     // Alt+Space opens the window menu wherever the focus is, a text field included.
     auto* windowMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(windowMenuKey, &QShortcut::activated, this,
             [this] { OpenWindowMenu(mapToGlobal(QPoint(0, 0))); });
+}
 
-    // Frames stand behind the controls they surround, whatever their place in the template.
-    for (QWidget* frame : frames) frame->lower();
+void DialogWindow::StackControls() {
+    // A control earlier in the template lies above a later one, and frames lie behind every
+    // control, whatever their place in the template.
+    for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
+        control->widget->raise();
+    }
+    for (const PlacedControl& control : controls_) {
+        if (qobject_cast<const GroupBoxFrame*>(control.widget) != nullptr) control.widget->lower();
+    }
+}
+
+void DialogWindow::MakeModal() {
+    if (!applicationWindow_) setWindowModality(Qt::ApplicationModal);
+}
+
+int DialogWindow::RunModal() {
+    if (!applicationWindow_) return exec();
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    activateWindow();
+    loop.exec();
+    return result();
+}
+
+void DialogWindow::resizeEvent(QResizeEvent*) {
+    if (!firstSize_.isValid()) return;
+    // Only a gain over the first size moves or grows a control; below it, all keep their places.
+    const int gainX = std::max(0, width() - firstSize_.width());
+    const int gainY = std::max(0, height() - firstSize_.height());
+    for (const PlacedControl& control : controls_) {
+        const DialogLayoutEntry& share = control.layout;
+        QRect place = control.templatePlace;
+        place.translate(gainX * share.moveX / 100, gainY * share.moveY / 100);
+        place.setSize(place.size() + QSize(gainX * share.growX / 100, gainY * share.growY / 100));
+        control.widget->setGeometry(place);
+    }
 }
 
 QWidget* DialogWindow::Control(int id) const {
-    for (const auto& [controlId, widget] : controls_) {
-        if (controlId == id) return widget;
+    for (const PlacedControl& control : controls_) {
+        if (control.id == id) return control.widget;
     }
     return nullptr;
 }
 
-int DialogWindow::ControlId(const QWidget* control) const {
-    for (const auto& [controlId, widget] : controls_) {
-        if (widget == control) return controlId;
+int DialogWindow::ControlId(const QWidget* widget) const {
+    for (const PlacedControl& control : controls_) {
+        if (control.widget == widget) return control.id;
     }
     return 0;
 }
@@ -73,7 +131,7 @@ void DialogWindow::FocusFirstTabStop() {
 }
 
 void DialogWindow::Send(UINT message, WPARAM wParam) {
-    if (owner_ != nullptr) owner_->SendMessage(message, wParam);
+    if (host_ != nullptr) host_->Deliver(message, wParam);
 }
 
 void DialogWindow::SendCommand(int id) {
@@ -138,8 +196,8 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void DialogWindow::OpenWindowMenu(const QPoint& globalPosition) {
-    if (owner_ == nullptr) return;
-    const CMenu* systemMenu = owner_->GetSystemMenu(FALSE);
+    if (host_ == nullptr) return;
+    const CMenu* systemMenu = host_->WindowMenu();
     QMenu menu(this);
     for (const CMenu::Item& item : systemMenu->Items()) {
         if ((item.flags & MF_SEPARATOR) != 0) {

@@ -1,43 +1,62 @@
 #pragma once
 
-// The Qt window behind a CDialog: builds the template's controls and turns Qt's events into the
-// dialog's messages, with the platform's dialog keys and window menu.
+// The Qt window behind a dialog: builds the template's controls, stacks them as the platform
+// stacks dialog controls, applies the template's resizing record, and turns Qt's events into
+// messages for its host, with the platform's dialog keys and window menu.
 
 #include <QDialog>
-#include <utility>
 #include <vector>
 
+#include "DialogWindowHost.h"
 #include "Resources.h"
-
-class CDialog;
 
 class DialogWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent);
+    DialogWindow(DialogWindowHost& host, const DialogTemplate& dialogTemplate, QWidget* parent);
 
     QWidget* Control(int id) const;
     int ControlId(const QWidget* control) const;
     const std::vector<QWidget*>& TabStops() const { return tabStops_; }
     void FocusFirstTabStop();
     void OpenWindowMenu(const QPoint& globalPosition);
-    // From now on the window delivers nothing to the dialog object, which is going away.
-    void ReleaseOwner() { owner_ = nullptr; }
+
+    // The size the resizing record measures changes from: the client size now.
+    void TakeFirstSize() { firstSize_ = size(); }
+
+    // While shown, the window blocks every other; an application window of its own blocks none.
+    void MakeModal();
+    // Shows the window and runs until it is done; returns its result.
+    int RunModal();
+
+    // From now on the window delivers nothing to its host, which is going away.
+    void ReleaseHost() { host_ = nullptr; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    struct PlacedControl {
+        int id;
+        QWidget* widget;
+        QRect templatePlace;  // in pixels, as created
+        DialogLayoutEntry layout;
+    };
+
     void Send(UINT message, WPARAM wParam = 0);
     void SendCommand(int id);
     int FocusedTabStop() const;
+    void StackControls();
 
-    CDialog* owner_;
-    std::vector<std::pair<int, QWidget*>> controls_;
+    DialogWindowHost* host_;
+    const bool applicationWindow_;
+    std::vector<PlacedControl> controls_;
     std::vector<QWidget*> tabStops_;
+    QSize firstSize_;
 };

@@ -69,7 +69,7 @@ struct IconResource {
     std::span<const char* const> images;
 };
 
-inline constexpr WORD kLangEnglish = 9;     // LANG_ENGLISH, SUBLANG_NEUTRAL
+inline constexpr WORD kLangEnglish = 9;  // LANG_ENGLISH, SUBLANG_NEUTRAL
 inline constexpr WORD kLangJapanese = 1041;
 
 struct ResourceModule {

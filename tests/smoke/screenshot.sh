@@ -1,20 +1,54 @@
 #!/usr/bin/env bash
-# Starts a program under a real X server, waits for its window, saves a screenshot and ends the
-# program with Escape, as a person would. Usage: screenshot.sh PROGRAM WINDOW_TITLE OUTPUT.png
+# Starts a program under a real X server and window manager, checks what the window manager
+# sees of its master window (a normal application window of its own, minimisable and resizable
+# but without a maximise box), saves a screenshot and ends the program with Escape, as a person
+# would.
+# Usage: screenshot.sh PROGRAM WINDOW_TITLE SCALE OUTPUT.png
 set -euo pipefail
-program=$1 title=$2 output=$3
+program=$1 title=$2 scale=$3 output=$4
 
 if [[ -z "${INSIDE_XVFB:-}" ]]; then
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x1000x24" "$0" "$@"
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1800x24" "$0" "$@"
 fi
 
-"$program" &
+openbox --sm-disable &
+manager=$!
+trap 'kill "$manager" 2>/dev/null' EXIT
+mkdir -p "$(dirname "$output")"
+
+QT_SCALE_FACTOR=$scale "$program" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name "^${title}\$" | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+
+fail() {
+    echo "$*" >&2
+    kill "$pid"
+    exit 1
+}
+properties=$(xprop -id "$window")
+grep -qF "_NET_WM_NAME(UTF8_STRING) = \"$title\"" <<<"$properties" ||
+    fail "another caption: $(grep _NET_WM_NAME <<<"$properties")"
+grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL' <<<"$properties" ||
+    fail "not a normal window: $(grep _NET_WM_WINDOW_TYPE <<<"$properties")"
+! grep -q 'WM_TRANSIENT_FOR' <<<"$properties" || fail "transient for another window"
+! grep -q '_NET_WM_STATE_MODAL' <<<"$properties" || fail "modal"
+# The window manager's allowed actions may lag the window's mapping by a moment.
+for _ in $(seq 50); do
+    actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+    [[ $actions == *_NET_WM_ACTION_MINIMIZE* ]] && break
+    sleep 0.1
+done
+[[ $actions == *_NET_WM_ACTION_MINIMIZE* && $actions == *_NET_WM_ACTION_RESIZE* ]] ||
+    fail "cannot be minimised and resized: $actions"
+# No maximise box: the window's Motif hints offer neither the function (0x10) nor the button
+# (0x40). Openbox then draws no maximise button, though it keeps its own maximise actions.
+read -r _ functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | cut -d= -f2 | tr -d ,)
+((!(functions & 0x10) && !(decorations & 0x40))) || fail "offers to maximise"
+
 xdotool windowfocus --sync "$window"
 # The window is mapped before Qt has painted it; wait until the first paint has landed.
 for _ in $(seq 100); do
-    import -window root "$output"
+    import -window "$window" "$output"
     [[ $(convert "$output" -format '%[fx:mean]' info:) != 0 ]] && break
     sleep 0.1
 done

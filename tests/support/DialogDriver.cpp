@@ -54,7 +54,8 @@ int DialogDriver::FocusedControlId() const {
 
 QWidget* ActiveModal() {
     if (QWidget* popup = QApplication::activePopupWidget()) return popup;
-    return QApplication::activeModalWidget();
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();  // a window that blocks no other, the master window
 }
 
 namespace {

@@ -26,7 +26,7 @@ private:
     CDialog& dialog_;
 };
 
-// The modal dialog or popup menu now on top, or null.
+// The popup menu, modal dialog or active window now on top, or null.
 QWidget* ActiveModal();
 
 // Once a window that matches is the active modal dialog or popup, acts on it; polls the event
