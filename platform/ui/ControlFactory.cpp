@@ -7,7 +7,7 @@
 #include <QValidator>
 
 #include "GroupBoxFrame.h"
-#include "Paint.h"
+#include "Icons.h"
 #include "QtBridge.h"
 
 namespace {

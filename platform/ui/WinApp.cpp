@@ -62,7 +62,11 @@ int AfxWinMain(int argc, char* argv[]) {
                      qPrintable(program), argv[0]);
         return 1;
     }
-    QApplication application(argc, argv);
+    // The programs take no command line: Qt is given the program's name alone, so that no
+    // argument can change how the window shows.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication application(qtArgc, qtArgv);
     // Qt takes the locale from the environment; the programs run in the default C locale, so
     // that the library's texts are its own and every conversion is byte for byte.
     std::setlocale(LC_ALL, "C");

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "Paint.h"
+#include "DeviceContext.h"
 #include "QtBridge.h"
 #include "WinApp.h"
 
