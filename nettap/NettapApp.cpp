@@ -6,4 +6,4 @@
 // Nettap names its settings key in the language of its build.
 CNettapApp::CNettapApp()
     : CMasterApp<CNettapDlg>(ProgramResources().language == kLangJapanese ? kJapaneseSettingsKey
-                                                                           : kEnglishSettingsKey) {}
+                                                                          : kEnglishSettingsKey) {}

@@ -6,8 +6,9 @@
 namespace {
 
 constexpr auto kMasterControls = InLanguage(linetap_master::kControls, Language::English);
-constexpr DialogTemplate kMasterDialog = MasterDialog(
-    u"Modbus/RTU Master Sample Program", linetap_master::kHeight, kMasterControls, linetap_master::kLayout);
+constexpr DialogTemplate kMasterDialog =
+    MasterDialog(u"Modbus/RTU Master Sample Program", linetap_master::kHeight, kMasterControls,
+                 linetap_master::kLayout);
 
 constexpr auto kAboutControls = AboutBoxControls(u"Linetap Version 1.0", u"Modbus/RTU master");
 constexpr DialogTemplate kAboutBox = AboutBox(u"About Linetap", kAboutControls);

@@ -6,8 +6,9 @@
 namespace {
 
 constexpr auto kMasterControls = InLanguage(linetap_master::kControls, Language::Japanese);
-constexpr DialogTemplate kMasterDialog = MasterDialog(
-    u"Modbus/RTUマスタ 通信サンプルプログラム", linetap_master::kHeight, kMasterControls, linetap_master::kLayout);
+constexpr DialogTemplate kMasterDialog =
+    MasterDialog(u"Modbus/RTUマスタ 通信サンプルプログラム", linetap_master::kHeight,
+                 kMasterControls, linetap_master::kLayout);
 
 constexpr auto kAboutControls = AboutBoxControls(u"Linetap、バージョン 1.0", u"Modbus/RTU マスタ");
 constexpr DialogTemplate kAboutBox = AboutBox(u"Linetap について", kAboutControls);

@@ -6,8 +6,9 @@
 namespace {
 
 constexpr auto kMasterControls = InLanguage(nettap_master::kControls, Language::English);
-constexpr DialogTemplate kMasterDialog = MasterDialog(
-    u"Modbus/TCP Master Sample Program", nettap_master::kHeight, kMasterControls, nettap_master::kLayout);
+constexpr DialogTemplate kMasterDialog =
+    MasterDialog(u"Modbus/TCP Master Sample Program", nettap_master::kHeight, kMasterControls,
+                 nettap_master::kLayout);
 
 constexpr auto kAboutControls = AboutBoxControls(u"Nettap\u3001Version 1.0", u"Modbus/TCP master");
 constexpr DialogTemplate kAboutBox = AboutBox(u"About Nettap", kAboutControls);

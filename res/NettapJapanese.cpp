@@ -6,8 +6,9 @@
 namespace {
 
 constexpr auto kMasterControls = InLanguage(nettap_master::kControls, Language::Japanese);
-constexpr DialogTemplate kMasterDialog = MasterDialog(
-    u"Modbus/TCPマスタ 通信サンプルプログラム", nettap_master::kHeight, kMasterControls, nettap_master::kLayout);
+constexpr DialogTemplate kMasterDialog =
+    MasterDialog(u"Modbus/TCPマスタ 通信サンプルプログラム", nettap_master::kHeight,
+                 kMasterControls, nettap_master::kLayout);
 
 constexpr auto kAboutControls = AboutBoxControls(u"Nettap、バージョン 1.0", u"Modbus/TCP マスタ");
 constexpr DialogTemplate kAboutBox = AboutBox(u"Nettap について", kAboutControls);

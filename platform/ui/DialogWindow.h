@@ -17,6 +17,9 @@ public:
     DialogWindow(DialogWindowHost& host, const DialogTemplate& dialogTemplate, QWidget* parent);
 
     QWidget* Control(int id) const;
+    // The control of the template's row `index`; labels and frames share one ID.
+    QWidget* ControlAt(std::size_t index) const { return controls_.at(index).widget; }
+    std::size_t ControlCount() const { return controls_.size(); }
     int ControlId(const QWidget* control) const;
     const std::vector<QWidget*>& TabStops() const { return tabStops_; }
     void FocusFirstTabStop();

@@ -13,6 +13,14 @@ void GroupBoxFrame::SetTitle(const QString& title) {
     update();
 }
 
+QRect GroupBoxFrame::TitleRect() const {
+    if (title_.isEmpty()) return {};
+    const QFontMetrics metrics = fontMetrics();
+    const int indent = metrics.averageCharWidth();
+    const int margin = indent / 2;
+    return {indent, 0, metrics.horizontalAdvance(title_) + 2 * margin, metrics.height()};
+}
+
 void GroupBoxFrame::paintEvent(QPaintEvent*) {
     // An etched frame whose top edge runs through the middle of the title, as the platform
     // draws a group box.
@@ -25,9 +33,7 @@ void GroupBoxFrame::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(frame.translated(1, 1));
     if (title_.isEmpty()) return;
-    const int margin = metrics.averageCharWidth() / 2;
-    const QRect titleRect(metrics.averageCharWidth(), 0,
-                          metrics.horizontalAdvance(title_) + 2 * margin, metrics.height());
+    const QRect titleRect = TitleRect();
     painter.fillRect(titleRect, palette().window());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(titleRect, Qt::AlignCenter | Qt::TextSingleLine, title_);

@@ -13,6 +13,8 @@ public:
 
     QString Title() const { return title_; }
     void SetTitle(const QString& title);
+    // Where the title stands on the top edge, with its margins; empty without a title.
+    QRect TitleRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -34,7 +34,9 @@ int CWinApp::ExitInstance() {
     return 0;
 }
 
-void CWinApp::SetRegistryKey(const WCHAR*) {}
+void CWinApp::SetRegistryKey(const WCHAR* key) {
+    m_pszRegistryKey = key;
+}
 
 void CWinApp::OnHelp() {}
 

@@ -26,6 +26,7 @@ public:
 
     CWnd* m_pMainWnd = nullptr;
     DWORD m_dwRestartManagerSupportFlags = 0;
+    const WCHAR* m_pszRegistryKey = nullptr;  // named, never used: nothing is stored
 
 protected:
     const MessageMap* GetMessageMap() const override;

@@ -10,6 +10,7 @@
 #include "linetap/LinetapDlg.h"
 #include "slave/SimulatedSlave.h"
 #include "support/MasterWindowFixture.h"
+#include "support/ResizingCheck.h"
 
 namespace {
 
@@ -66,6 +67,10 @@ TEST_F(LinetapTest, OpensAtTheFirstSerialPortWithTheListsAndDefaults) {
     EXPECT_EQ(Items(IDC_COMBO_PARITY), QStringList({"NONE", "EVEN", "ODD"}));
     EXPECT_EQ(Items(IDC_COMBO_STOPBIT), QStringList({"1", "2"}));
     EXPECT_EQ(driver_.FocusedControlId(), IDC_BTN_NEW);
+}
+
+TEST_F(LinetapTest, OnlyConnectAndSetSlaveGrowWithTheWindow) {
+    CheckResizing(*dialog_.Window(), {IDC_BTN_CONNECT, IDC_BTN_SET_SLAVE});
 }
 
 class LinetapSession : public LinetapTest, public testing::WithParamInterface<const char*> {};

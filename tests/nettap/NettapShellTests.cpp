@@ -8,6 +8,7 @@
 
 #include "NettapWindowFixture.h"
 #include "app/MasterShellDlg.h"
+#include "app/SettingsKeys.h"
 #include "nettap/NettapApp.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/Paint.h"
@@ -182,6 +183,7 @@ TEST(NettapStartUp, RunsTheWindowModallyThenEndsWithoutAMessageLoop) {
     EXPECT_EQ(app.InitInstance(), FALSE);
     EXPECT_TRUE(mainWindowWasSet);
     EXPECT_EQ(app.m_pMainWnd, nullptr);  // the window is gone, and so is the pointer to it
+    EXPECT_EQ(std::u16string(app.m_pszRegistryKey), kEnglishSettingsKey);  // the build's language
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "NettapWindowFixture.h"
 #include "platform/ui/DialogWindow.h"
 #include "res/resource.h"
+#include "support/ResizingCheck.h"
 
 namespace {
 
@@ -37,6 +39,21 @@ TEST_F(NettapWindowTest, PlacesControlsInDialogUnitsOfItsFont) {
     EXPECT_EQ(dialog_.Window()->size(), QSize(705, 785));
     EXPECT_EQ(driver_.Control(IDC_BTN_NEW)->geometry(), QRect(522, 23, 151, 30));
     EXPECT_EQ(driver_.Control(IDC_EDIT_RETURN)->geometry(), QRect(137, 710, 369, 21));
+}
+
+TEST_F(NettapWindowTest, OnlyConnectGrowsWithTheWindow) {
+    CheckResizing(*dialog_.Window(), {IDC_BTN_CONNECT});
+}
+
+// Earlier controls lie above later ones: the enlarged modbus_connect covers modbus_read_bits.
+TEST_F(NettapWindowTest, TheEnlargedConnectButtonTakesTheClicksOfTheButtonsItCovers) {
+    DialogWindow* window = dialog_.Window();
+    const QPoint readBits = driver_.Control(IDC_BTN_READ_BITS)->geometry().center();
+    window->resize(window->size() + QSize(100, 100));
+    QWidget* top = window->childAt(readBits);
+    ASSERT_EQ(top, driver_.Control(IDC_BTN_CONNECT));
+    QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(window, readBits));
+    EXPECT_EQ(ReturnCode(), "ret = -1 : Invalid argument\n");  // connect, with no context
 }
 
 TEST_F(NettapWindowTest, CreatingWithTheDefaultsSucceedsWithoutConnecting) {

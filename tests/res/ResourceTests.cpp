@@ -1,1 +1,191 @@
+// The four resource sets side by side: every text whole in the dialog font, the two languages
+// of each program alike but for their texts and some label places, and each build's own texts.
+
 #include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+
+#include "platform/ui/DialogWindow.h"
+#include "platform/ui/GroupBoxFrame.h"
+#include "res/ResourceSets.h"
+#include "res/resource.h"
+
+namespace {
+
+struct ResourceSet {
+    const char* name;
+    const ResourceModule& (*resources)();
+};
+
+const ResourceSet kSets[] = {{"NettapEnglish", NettapEnglishResources},
+                             {"NettapJapanese", NettapJapaneseResources},
+                             {"LinetapEnglish", LinetapEnglishResources},
+                             {"LinetapJapanese", LinetapJapaneseResources}};
+
+const DialogTemplate& Template(const ResourceModule& resources, UINT id) {
+    for (const DialogTemplate* dialog : resources.dialogs) {
+        if (dialog->id == id) return *dialog;
+    }
+    throw std::logic_error("no such template");
+}
+
+class NoHost final : public DialogWindowHost {
+public:
+    LRESULT Deliver(UINT, WPARAM) override { return 0; }
+    const CMenu* WindowMenu() override { return nullptr; }
+};
+
+// How much of a control's width its text may take.
+int TextRoom(QWidget* control) {
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        return button->style()
+            ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+            .width();
+    }
+    return control->width();
+}
+
+int TextWidth(QWidget* control) {
+    if (auto* frame = qobject_cast<GroupBoxFrame*>(control)) {
+        return frame->TitleRect().right() + 1;  // the title's indent and margins included
+    }
+    const QString text = qobject_cast<QPushButton*>(control) != nullptr
+                             ? qobject_cast<QPushButton*>(control)->text()
+                             : qobject_cast<QLabel*>(control)->text();
+    return control->fontMetrics().horizontalAdvance(text);
+}
+
+class EveryText : public testing::TestWithParam<ResourceSet> {};
+
+TEST_P(EveryText, FitsItsRectangleInTheDialogFont) {
+    NoHost host;
+    for (UINT id : {IDD_MASTER_DIALOG, IDD_ABOUTBOX}) {
+        const DialogTemplate& dialog = Template(GetParam().resources(), id);
+        DialogWindow window(host, dialog, nullptr);
+        for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
+            const DialogControl& control = dialog.controls[i];
+            if (control.text == nullptr) continue;
+            QWidget* widget = window.ControlAt(i);
+            EXPECT_LE(TextWidth(widget), TextRoom(widget))
+                << QString::fromUtf16(control.text).toStdString() << " in template " << id;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryText, testing::ValuesIn(kSets),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(TheTwoLanguages, HaveTheSameControlsAndDifferOnlyInTextsAndLabelPlaces) {
+    const std::pair<const ResourceModule&, const ResourceModule&> programs[] = {
+        {NettapEnglishResources(), NettapJapaneseResources()},
+        {LinetapEnglishResources(), LinetapJapaneseResources()}};
+    for (const auto& [english, japanese] : programs) {
+        const DialogTemplate& en = Template(english, IDD_MASTER_DIALOG);
+        const DialogTemplate& ja = Template(japanese, IDD_MASTER_DIALOG);
+        SCOPED_TRACE(QString::fromUtf16(en.caption).toStdString());
+        EXPECT_NE(std::u16string(en.caption), ja.caption);
+        EXPECT_EQ(en.style, ja.style);
+        EXPECT_EQ(en.exStyle, ja.exStyle);
+        EXPECT_EQ(en.rect.cy, ja.rect.cy);
+        ASSERT_EQ(en.controls.size(), ja.controls.size());
+        for (std::size_t i = 0; i < en.controls.size(); ++i) {
+            const DialogControl& a = en.controls[i];
+            const DialogControl& b = ja.controls[i];
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(a.kind, b.kind);
+            EXPECT_EQ(a.id, b.id);
+            EXPECT_EQ(a.style, b.style);
+            EXPECT_EQ(a.exStyle, b.exStyle);
+            if (a.kind == ControlKind::LText) continue;  // their texts, places and widths differ
+            if (a.text != nullptr) EXPECT_EQ(std::u16string(a.text), b.text);
+            // Only Nettap's IP address control moves: x 54 in English, 49 in Japanese.
+            const bool ipAddress = a.kind == ControlKind::NetAddress && a.rect.x == 54;
+            EXPECT_EQ(b.rect.x, ipAddress ? 49 : a.rect.x);
+            EXPECT_EQ(std::tie(a.rect.y, a.rect.cx, a.rect.cy),
+                      std::tie(b.rect.y, b.rect.cx, b.rect.cy));
+        }
+    }
+}
+
+struct BuildTexts {
+    const char* name;
+    const ResourceModule& (*resources)();
+    WORD language;
+    std::u16string caption, aboutCaption, nameAndVersion, aboutItem;
+};
+
+class EachBuild : public testing::TestWithParam<BuildTexts> {};
+
+TEST_P(EachBuild, HasItsOwnCaptionAboutBoxAndAboutItem) {
+    const BuildTexts& build = GetParam();
+    const ResourceModule& resources = build.resources();
+    EXPECT_EQ(resources.language, build.language);
+    EXPECT_EQ(Template(resources, IDD_MASTER_DIALOG).caption, build.caption);
+    const DialogTemplate& about = Template(resources, IDD_ABOUTBOX);
+    EXPECT_EQ(about.caption, build.aboutCaption);
+    EXPECT_EQ(about.controls[1].text, build.nameAndVersion);
+    ASSERT_EQ(resources.strings.size(), 1u);
+    EXPECT_EQ(resources.strings[0].id, IDS_ABOUTBOX);
+    EXPECT_EQ(resources.strings[0].text, build.aboutItem);
+    EXPECT_NE(build.aboutItem.find(u"&A"), std::u16string::npos);  // the mnemonic A
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EachBuild,
+    testing::Values(BuildTexts{"NettapEnglish", NettapEnglishResources, kLangEnglish,
+                               u"Modbus/TCP Master Sample Program", u"About Nettap",
+                               u"Nettap\u3001Version 1.0", u"&About Nettap..."},
+                    BuildTexts{"NettapJapanese", NettapJapaneseResources, kLangJapanese,
+                               u"Modbus/TCPマスタ 通信サンプルプログラム", u"Nettap について",
+                               u"Nettap\u3001バージョン 1.0", u"Nettapについて(&A)..."},
+                    BuildTexts{"LinetapEnglish", LinetapEnglishResources, kLangEnglish,
+                               u"Modbus/RTU Master Sample Program", u"About Linetap",
+                               u"Linetap Version 1.0", u"&About Linetap..."},
+                    BuildTexts{"LinetapJapanese", LinetapJapaneseResources, kLangJapanese,
+                               u"Modbus/RTUマスタ 通信サンプルプログラム", u"Linetap について",
+                               u"Linetap\u3001バージョン 1.0", u"Linetapについて(&A)..."}),
+    [](const auto& info) { return info.param.name; });
+
+struct GrowingControls {
+    const char* name;
+    const ResourceModule& (*resources)();
+    std::vector<int> growing;
+};
+
+class ResizingRecord : public testing::TestWithParam<GrowingControls> {};
+
+TEST_P(ResizingRecord, GrowsOnlyTheConnectionButtonsByTheWholeGain) {
+    const DialogTemplate& dialog = Template(GetParam().resources(), IDD_MASTER_DIALOG);
+    EXPECT_EQ(dialog.layout.version, 0);
+    ASSERT_EQ(dialog.layout.entries.size(), dialog.controls.size());
+    for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
+        const DialogLayoutEntry& entry = dialog.layout.entries[i];
+        const bool grows = std::ranges::count(GetParam().growing, dialog.controls[i].id) != 0;
+        EXPECT_EQ(std::tie(entry.moveX, entry.moveY, entry.growX, entry.growY),
+                  grows ? std::make_tuple(0, 0, 100, 100) : std::make_tuple(0, 0, 0, 0))
+            << "row " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ResizingRecord,
+    testing::Values(GrowingControls{"NettapEnglish", NettapEnglishResources, {IDC_BTN_CONNECT}},
+                    GrowingControls{"NettapJapanese", NettapJapaneseResources, {IDC_BTN_CONNECT}},
+                    GrowingControls{"LinetapEnglish",
+                                    LinetapEnglishResources,
+                                    {IDC_BTN_CONNECT, IDC_BTN_SET_SLAVE}},
+                    GrowingControls{"LinetapJapanese",
+                                    LinetapJapaneseResources,
+                                    {IDC_BTN_CONNECT, IDC_BTN_SET_SLAVE}}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace

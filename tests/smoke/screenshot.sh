@@ -14,6 +14,11 @@ fi
 openbox --sm-disable &
 manager=$!
 trap 'kill "$manager" 2>/dev/null' EXIT
+# The window manager is ready once it has announced itself on the root window.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break
+    sleep 0.1
+done
 mkdir -p "$(dirname "$output")"
 
 QT_SCALE_FACTOR=$scale "$program" &
