@@ -35,7 +35,7 @@ private:
     bool cut_ = false;
 };
 
-struct Spec {
+struct FieldShape {
     bool zeroPad = false;
     int width = 0;
 };
@@ -47,7 +47,7 @@ int AppendWidthDigit(int width, int digit) {
 }
 
 template <typename Char>
-void PutNumber(BoundedWriter<Char>& out, const Spec& spec, std::int32_t value, bool hex) {
+void PutNumber(BoundedWriter<Char>& out, const FieldShape& field, std::int32_t value, bool hex) {
     char digits[12];
     int length = 0;
     const bool negative = !hex && value < 0;
@@ -60,18 +60,18 @@ void PutNumber(BoundedWriter<Char>& out, const Spec& spec, std::int32_t value, b
     } while (magnitude != 0);
     std::reverse(digits, digits + length);
     // Zeros go between the sign and the digits, blanks before the sign.
-    const int pad = spec.width - length - (negative ? 1 : 0);
-    if (!spec.zeroPad) out.PutRepeated(' ', pad);
+    const int pad = field.width - length - (negative ? 1 : 0);
+    if (!field.zeroPad) out.PutRepeated(' ', pad);
     if (negative) out.Put('-');
-    if (spec.zeroPad) out.PutRepeated('0', pad);
+    if (field.zeroPad) out.PutRepeated('0', pad);
     for (int i = 0; i < length; ++i) out.Put(static_cast<Char>(digits[i]));
 }
 
 template <typename Char>
-void PutString(BoundedWriter<Char>& out, const Spec& spec, const Char* text) {
+void PutString(BoundedWriter<Char>& out, const FieldShape& field, const Char* text) {
     int length = 0;
     while (text[length] != 0) ++length;
-    out.PutRepeated(' ', spec.width - length);
+    out.PutRepeated(' ', field.width - length);
     for (int i = 0; i < length; ++i) out.Put(text[i]);
 }
 
@@ -86,12 +86,12 @@ int Format(Char* buffer, std::size_t capacity, std::size_t count, const Char* fo
             out.Put(*p);
             continue;
         }
-        Spec spec;
+        FieldShape field;
         if (*++p == '0') {
-            spec.zeroPad = true;
+            field.zeroPad = true;
             ++p;
         }
-        for (; *p >= '0' && *p <= '9'; ++p) spec.width = AppendWidthDigit(spec.width, *p - '0');
+        for (; *p >= '0' && *p <= '9'; ++p) field.width = AppendWidthDigit(field.width, *p - '0');
         if (*p == '%') {
             out.Put('%');
             continue;
@@ -99,9 +99,9 @@ int Format(Char* buffer, std::size_t capacity, std::size_t count, const Char* fo
         if (*p == 0 || arg == args.end()) break;
         const FormatArg& value = *arg++;
         if ((*p == 'd' || *p == 'x') && std::holds_alternative<std::int32_t>(value)) {
-            PutNumber(out, spec, std::get<std::int32_t>(value), *p == 'x');
+            PutNumber(out, field, std::get<std::int32_t>(value), *p == 'x');
         } else if (*p == 's' && std::holds_alternative<const Char*>(value)) {
-            PutString(out, spec, std::get<const Char*>(value));
+            PutString(out, field, std::get<const Char*>(value));
         }
     }
     out.Terminate();
