@@ -2,14 +2,13 @@
 # Builds and starts a program for a person to use, beside a simulated slave on this machine:
 #   scripts/run.sh nettap [en|ja]    Modbus TCP master, with a TCP slave on 127.0.0.1
 #   scripts/run.sh linetap [en|ja]   Modbus RTU master, with an RTU slave on a pseudo-terminal
-# The language is Japanese when the locale's is (LC_ALL, else LC_MESSAGES, else LANG), else English.
+# Without a language, the program's launcher picks it: Japanese under a ja locale, else English.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-nettap}
-locale=${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}
-[[ $locale == ja* ]] && language=ja || language=en
-language=${2:-$language}
-[[ $language == en || $language == ja ]] || { echo "usage: $0 nettap|linetap [en|ja]" >&2; exit 2; }
+language=${2:-}
+[[ -z $language || $language == en || $language == ja ]] ||
+    { echo "usage: $0 nettap|linetap [en|ja]" >&2; exit 2; }
 # The slave's mode and its argument: any free loopback port, or slave ID 1.
 case "$program" in
 nettap) mode=tcp slave_argument=0 ;;
@@ -48,4 +47,6 @@ length (0 and 10, say) and click any read or write button.
 
 TEXT
 fi
-"$root/build/$program-$language"
+executable=$program
+[[ -z $language ]] || executable=$program-$language
+"$root/build/$executable"

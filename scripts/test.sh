@@ -16,3 +16,6 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
 
 # The fuzz targets, briefly, over their seeds.
 "$root/scripts/fuzz.sh" --smoke
+
+# The Debian package, checked by lintian.
+"$root/scripts/package.sh" >/dev/null

@@ -127,9 +127,9 @@ TEST_F(NettapWindowTest, PaintsTheIconCentredWhileMinimised) {
     QImage image(100, 50, QImage::Format_ARGB32);
     image.fill(Qt::black);
     window->render(&image);
-    // The icon's red cube spans x 1..11 and y 14..28 of its 32 x 32 image.
-    EXPECT_EQ(image.pixelColor(34 + 6, 9 + 20), QColor(0xd9, 0x34, 0x2b));
-    EXPECT_EQ(image.pixelColor(34 - 1, 9 + 20), window->palette().window().color());
+    // The icon's yellow bus line spans x 4..27 and y 14..17 of its 32 x 32 image.
+    EXPECT_EQ(image.pixelColor(34 + 16, 9 + 15), QColor(0xff, 0xc8, 0x3d));
+    EXPECT_EQ(image.pixelColor(34 - 1, 9 + 15), window->palette().window().color());
     EXPECT_EQ(reinterpret_cast<HICON>(dialog_.SendMessage(WM_QUERYDRAGICON)),
               LoadIconW(IDR_MAINFRAME));
 }
