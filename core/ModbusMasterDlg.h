@@ -99,7 +99,7 @@ private:
     template <typename Element, std::size_t Capacity>
     void RunRead(const CEdit& addrField, const CEdit& nbField, CEdit& dataField,
                  int (*read)(modbus_t*, int, int, Element*), Element (&destination)[Capacity],
-                 const WCHAR* itemFormat);
+                 int digits);
 
     template <typename Value, typename Element>
     void RunSingleWrite(const CEdit& addrField, const CEdit& dataField,

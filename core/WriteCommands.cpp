@@ -9,7 +9,7 @@
 template <typename Value, typename Element>
 void CModbusMasterDlg::RunSingleWrite(const CEdit& addrField, const CEdit& dataField,
                                       int (*write)(modbus_t*, int, Value), Element& element0) {
-    WCHAR dataText[kDataTextCapacity] = {};
+    WCHAR dataText[kDataTextCapacity];  // the field's text fills it, terminator included
     m_addr = DecimalFieldValue(addrField);
     dataField.GetWindowTextW(dataText, kDataTextCapacity);
     StoreSendTokens(dataText, &element0, 1);
@@ -23,7 +23,7 @@ void CModbusMasterDlg::RunMultipleWrite(const CEdit& addrField, const CEdit& nbF
                                         const CEdit& dataField,
                                         int (*write)(modbus_t*, int, int, const Element*),
                                         Element (&source)[Capacity]) {
-    WCHAR dataText[kDataTextCapacity] = {};
+    WCHAR dataText[kDataTextCapacity];  // the field's text fills it, terminator included
     m_addr = DecimalFieldValue(addrField);
     m_nb = DecimalFieldValue(nbField);
     dataField.GetWindowTextW(dataText, kDataTextCapacity);

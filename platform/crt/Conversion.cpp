@@ -17,6 +17,7 @@ constexpr std::array<char16_t, 18> kDecimalZeros = {
 constexpr int kNoDigit = -1;
 
 int DecimalDigitValue(WCHAR c) {
+    if (c <= u'9') return c >= u'0' ? c - u'0' : kNoDigit;  // the common case, first
     for (char16_t zero : kDecimalZeros) {
         if (c >= zero && c <= zero + 9) return c - zero;
     }
