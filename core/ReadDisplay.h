@@ -4,6 +4,8 @@
 // digits and a blank after it, exactly as "%x " (one digit) or "%04x " (four) would write it.
 // Written directly, since a full read shows up to 2,000 values a click.
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 
 #include "platform/crt/WideText.h"
@@ -17,24 +19,33 @@ template <typename Element>
 std::size_t FormatReadValues(WCHAR* text, std::size_t capacity, const Element* values, int count,
                              int minDigits) {
     constexpr char kHexDigits[] = "0123456789abcdef";
-    constexpr int kItemCapacity = 2 * sizeof(unsigned) + 1;  // every hex digit, and the blank
     if (capacity == 0) return 0;
     std::size_t length = 0;
     for (int i = 0; i < count; ++i) {
-        WCHAR item[kItemCapacity];
-        int start = kItemCapacity - 1;
-        item[start] = u' ';
         unsigned value = values[i];
-        for (int digit = 0; digit < minDigits || value != 0; ++digit, value >>= 4) {
-            item[--start] = static_cast<WCHAR>(kHexDigits[value & 0xF]);
+        if (value < 16 && minDigits == 1 && length + 2 < capacity) {  // a bit: most reads
+            text[length++] = static_cast<WCHAR>(kHexDigits[value]);
+            text[length++] = u' ';
+            continue;
         }
-        for (int c = start; c < kItemCapacity; ++c) {
-            if (length + 1 == capacity) {
-                text[length] = 0;
-                return length;
+        const int digits = std::max(minDigits, static_cast<int>(std::bit_width(value) + 3) / 4);
+        const std::size_t itemLength = static_cast<std::size_t>(digits) + 1;  // and the blank
+        if (length + itemLength < capacity) {
+            for (int d = digits - 1; d >= 0; --d, value >>= 4) {
+                text[length + d] = static_cast<WCHAR>(kHexDigits[value & 0xF]);
             }
-            text[length++] = item[c];
+            text[length + digits] = u' ';
+            length += itemLength;
+            continue;
         }
+        // The last item that fits only in part: as much of it as there is room for.
+        WCHAR item[2 * sizeof(unsigned) + 1];
+        for (int d = digits - 1; d >= 0; --d, value >>= 4) {
+            item[d] = static_cast<WCHAR>(kHexDigits[value & 0xF]);
+        }
+        item[digits] = u' ';
+        for (std::size_t c = 0; length + 1 < capacity; ++c) text[length++] = item[c];
+        break;
     }
     text[length] = 0;
     return length;

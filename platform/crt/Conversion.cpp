@@ -16,22 +16,28 @@ constexpr std::array<char16_t, 18> kDecimalZeros = {
 
 constexpr int kNoDigit = -1;
 
-int DecimalDigitValue(WCHAR c) {
-    if (c <= u'9') return c >= u'0' ? c - u'0' : kNoDigit;  // the common case, first
+// Digit values of the ASCII characters, looked up first since nearly all text is ASCII.
+constexpr std::array<signed char, 128> kAsciiDigitValues = [] {
+    std::array<signed char, 128> values{};
+    for (int c = 0; c < 128; ++c) {
+        values[c] = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'z' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'Z' ? c - 'A' + 10
+                                           : kNoDigit;
+    }
+    return values;
+}();
+
+int DigitValue(WCHAR c) {
+    if (c < kAsciiDigitValues.size()) return kAsciiDigitValues[c];
     for (char16_t zero : kDecimalZeros) {
         if (c >= zero && c <= zero + 9) return c - zero;
     }
     return kNoDigit;
 }
 
-int DigitValue(WCHAR c) {
-    if (int decimal = DecimalDigitValue(c); decimal != kNoDigit) return decimal;
-    if (c >= u'a' && c <= u'z') return c - u'a' + 10;
-    if (c >= u'A' && c <= u'Z') return c - u'A' + 10;
-    return kNoDigit;
-}
-
 bool IsWhiteSpace(WCHAR c) {
+    if (c > 0x20 && c < 0x85) return false;  // the common case, first
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
            c == 0x205F || c == 0x3000;

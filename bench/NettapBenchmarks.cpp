@@ -1,0 +1,212 @@
+// Nettap's clicks over TCP on loopback, the pieces of a click on their own, the start-up to the
+// first painted frame against a plain Qt dialog with the same controls, and the memory a long
+// session of clicks keeps.
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "BenchMain.h"
+#include "ClickBenchmarks.h"
+#include "core/ReadDisplay.h"
+#include "core/SendTokens.h"
+#include "nettap/NettapDlg.h"
+#include "platform/ui/DialogUnits.h"
+
+namespace {
+
+const Link kTcp{"TCP",
+                [] {
+                    std::string error;
+                    return SimulatedSlave::ListenTcp("127.0.0.1", 0, &error);
+                },
+                [](DialogDriver& driver, SimulatedSlave& slave) {
+                    SetWidgetText(*driver.Control(IDC_NETADDR), "127.0.0.1");
+                    SetWidgetText(*driver.Control(IDC_EDIT_PORT), QString::number(slave.Port()));
+                    driver.Click(IDC_BTN_NEW);
+                    driver.Click(IDC_BTN_CONNECT);
+                },
+                [](SimulatedSlave& slave) {
+                    modbus_t* context = modbus_new_tcp("127.0.0.1", slave.Port());
+                    modbus_connect(context);
+                    return context;
+                }};
+
+constexpr std::size_t kFieldCapacity = 5000;
+
+void FormatBits(benchmark::State& state) {
+    std::vector<std::uint8_t> bits(MODBUS_MAX_READ_BITS);
+    for (std::size_t i = 0; i < bits.size(); ++i) bits[i] = i % 2;
+    WCHAR text[kFieldCapacity];
+    for (auto _ : state) {
+        FormatReadValues(text, kFieldCapacity, bits.data(), MODBUS_MAX_READ_BITS, kBitDigits);
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+void FormatRegisters(benchmark::State& state) {
+    std::vector<std::uint16_t> registers(MODBUS_MAX_READ_REGISTERS);
+    for (std::size_t i = 0; i < registers.size(); ++i) registers[i] = 0xA000 + i;
+    WCHAR text[kFieldCapacity];
+    for (auto _ : state) {
+        FormatReadValues(text, kFieldCapacity, registers.data(), MODBUS_MAX_READ_REGISTERS,
+                         kRegisterDigits);
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+template <typename Element, int kCount>
+void ParseTokens(benchmark::State& state) {
+    const Workload& workload = kWorkloads[kCount == MODBUS_MAX_WRITE_BITS ? 2 : 3];
+    const std::u16string tokens = SendTokens(workload).toStdU16String();
+    std::vector<Element> destination(kCount);
+    std::u16string text;
+    for (auto _ : state) {
+        text = tokens;  // split in place, so each pass takes a fresh copy, as a click does
+        benchmark::DoNotOptimize(StoreSendTokens(text.data(), destination.data(), kCount));
+    }
+}
+
+// A dialog with one field bound, to read and set it the way the commands do.
+class FieldDialog final : public CDialogEx {
+public:
+    FieldDialog() : CDialogEx(IDD_MASTER_DIALOG) {}
+    CEdit field;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        CDialogEx::DoDataExchange(pDX);
+        DDX_Control(pDX, IDC_EDIT_RB_DATA, field);
+    }
+};
+
+void SetField(benchmark::State& state) {
+    FieldDialog dialog;
+    dialog.Create();
+    const std::u16string text = SendTokens(kWorkloads[0]).toStdU16String();
+    for (auto _ : state) dialog.field.SetWindowTextW(text.c_str());
+}
+
+void GetField(benchmark::State& state) {
+    FieldDialog dialog;
+    dialog.Create();
+    dialog.field.SetWindowTextW(SendTokens(kWorkloads[0]).toStdU16String().c_str());
+    WCHAR text[kFieldCapacity];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dialog.field.GetWindowTextW(text, kFieldCapacity));
+}
+
+// Watches the application for the first paint of a window, from before the window exists.
+class FirstPaint final : public QObject {
+public:
+    FirstPaint() { QCoreApplication::instance()->installEventFilter(this); }
+    ~FirstPaint() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    void Wait() {
+        while (!painted_) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && object->isWidgetType() &&
+            static_cast<QWidget*>(object)->isWindow()) {
+            painted_ = true;
+        }
+        return false;
+    }
+
+private:
+    bool painted_ = false;
+};
+
+void StartUpDialog(benchmark::State& state) {
+    for (auto _ : state) {
+        FirstPaint firstPaint;
+        CNettapDlg dialog;
+        dialog.Create();
+        firstPaint.Wait();
+    }
+}
+
+// The same controls, as plain Qt widgets at the same places.
+void StartUpPlainQt(benchmark::State& state) {
+    const DialogTemplate& master = *FindDialogTemplate(IDD_MASTER_DIALOG);
+    for (auto _ : state) {
+        FirstPaint firstPaint;
+        QDialog dialog;
+        dialog.setFont(DialogFontOf(master.font));
+        const DialogBaseUnits units = BaseUnitsOf(dialog.font());
+        dialog.resize(ToPixels(master.rect, units).size());
+        for (const DialogControl& control : master.controls) {
+            const QString text = control.text != nullptr ? QString::fromUtf16(control.text) : "";
+            QWidget* widget = nullptr;
+            switch (control.kind) {
+                case ControlKind::PushButton:
+                    widget = new QPushButton(text, &dialog);
+                    break;
+                case ControlKind::LText:
+                    widget = new QLabel(text, &dialog);
+                    break;
+                case ControlKind::GroupBox:
+                    widget = new QGroupBox(text, &dialog);
+                    break;
+                default:
+                    widget = new QLineEdit(&dialog);
+                    break;
+            }
+            widget->setGeometry(ToPixels(control.rect, units));
+        }
+        dialog.show();
+        firstPaint.Wait();
+    }
+}
+
+long ResidentKiB() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// 10,000 clicks of FC3 x 125 after a warm-up: what the process keeps growing by.
+void ResidentGrowth(benchmark::State& state) {
+    const auto slave = kTcp.open();
+    CNettapDlg dialog;
+    dialog.Create();
+    DialogDriver driver(dialog);
+    kTcp.connectWindow(driver, *slave);
+    SetWidgetText(*driver.Control(IDC_EDIT_RR_ADDR), "0");
+    SetWidgetText(*driver.Control(IDC_EDIT_RR_NB), "125");
+    for (int warmUp = 0; warmUp < 1000; ++warmUp) driver.Click(IDC_BTN_READ_REGISTERS);
+    const long before = ResidentKiB();
+    for (auto _ : state) driver.Click(IDC_BTN_READ_REGISTERS);
+    state.counters["resident_growth_KiB"] = static_cast<double>(ResidentKiB() - before);
+    modbus_free(MasterDlgInspector::Context(dialog));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    return RunBenchmarks(argc, argv, [] {
+        RegisterClickBenchmarks<CNettapDlg>(kTcp);
+        benchmark::RegisterBenchmark("Piece/FormatBits2000", FormatBits);
+        benchmark::RegisterBenchmark("Piece/FormatRegisters125", FormatRegisters);
+        benchmark::RegisterBenchmark("Piece/ParseTokens1968", ParseTokens<std::uint8_t, 1968>);
+        benchmark::RegisterBenchmark("Piece/ParseTokens123", ParseTokens<std::uint16_t, 123>);
+        benchmark::RegisterBenchmark("Piece/SetField4000", SetField);
+        benchmark::RegisterBenchmark("Piece/GetField4000", GetField);
+        benchmark::RegisterBenchmark("StartUp/Dialog", StartUpDialog)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("StartUp/PlainQt", StartUpPlainQt)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Memory/ResidentGrowth10000Clicks", ResidentGrowth)
+            ->Iterations(10000)
+            ->Unit(benchmark::kMicrosecond);
+    });
+}
