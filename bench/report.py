@@ -33,7 +33,7 @@ def main():
     print(f"Measured {context['date'][:10]} on {cpu}, {context['num_cpus']} CPUs, "
           f"Debian {pathlib.Path('/etc/debian_version').read_text().strip()}; Release build with "
           "link-time optimisation, offscreen Qt, medians of 5 runs. The machine is shared: only "
-          "the ratios, taken side by side, count.\n")
+          "the ratios, taken side by side, count, and they move by about 10% from run to run.\n")
     print("| Click | Slave values | Dialog µs | Plain Qt µs | Bare call µs "
           "| Dialog / plain Qt | Dialog / bare |")
     print("|---|---|---|---|---|---|---|")
