@@ -11,19 +11,21 @@ if [[ -z "${INSIDE_XVFB:-}" ]]; then
     INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1800x24" "$0" "$@"
 fi
 
+# Bounds for a loaded machine; each wait ends as soon as its condition holds.
+wait_until() {
+    timeout 60 bash -c "until $1; do sleep 0.1; done"
+}
+# The X server is ready once it answers; the window manager once it has announced itself.
+wait_until 'xprop -root >/dev/null 2>&1'
 openbox --sm-disable &
 manager=$!
 trap 'kill "$manager" 2>/dev/null' EXIT
-# The window manager is ready once it has announced itself on the root window.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break
-    sleep 0.1
-done
+wait_until "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
 mkdir -p "$(dirname "$output")"
 
 QT_SCALE_FACTOR=$scale "$program" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
 
 fail() {
     echo "$*" >&2
@@ -38,11 +40,8 @@ grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL' <<<"$properties
 ! grep -q 'WM_TRANSIENT_FOR' <<<"$properties" || fail "transient for another window"
 ! grep -q '_NET_WM_STATE_MODAL' <<<"$properties" || fail "modal"
 # The window manager's allowed actions may lag the window's mapping by a moment.
-for _ in $(seq 50); do
-    actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
-    [[ $actions == *_NET_WM_ACTION_MINIMIZE* ]] && break
-    sleep 0.1
-done
+wait_until "xprop -id $window _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_MINIMIZE" || true
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 [[ $actions == *_NET_WM_ACTION_MINIMIZE* && $actions == *_NET_WM_ACTION_RESIZE* ]] ||
     fail "cannot be minimised and resized: $actions"
 # No maximise box: the window's Motif hints offer neither the function (0x10) nor the button
@@ -58,6 +57,6 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 xdotool key Escape
-timeout 20 tail --pid="$pid" -f /dev/null
+timeout 60 tail --pid="$pid" -f /dev/null
 wait "$pid"
 echo "screenshot: $output"
