@@ -8,7 +8,8 @@ set -euo pipefail
 program=$1 title=$2 scale=$3 output=$4
 
 if [[ -z "${INSIDE_XVFB:-}" ]]; then
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1800x24" "$0" "$@"
+    # No reset when the last client leaves: the next one would find the server restarting.
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1800x24 -noreset" "$0" "$@"
 fi
 
 # Bounds for a loaded machine; each wait ends as soon as its condition holds.
