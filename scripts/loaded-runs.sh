@@ -13,11 +13,8 @@ log=$(mktemp)
 trap 'kill "$stress"; rm -f "$log"' EXIT
 for run in $(seq "$runs"); do
     echo "run $run of $runs"
-    "$root/scripts/isolated.sh" ctest --test-dir "$root/build" --output-on-failure >"$log" ||
-        { cat "$log"; exit 1; }
-    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
-        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        "$root/scripts/isolated.sh" ctest --test-dir "$root/build-sanitize" --output-on-failure \
-        >"$log" || { cat "$log"; exit 1; }
+    for build in build build-sanitize; do
+        "$root/scripts/ctest.sh" "$root/$build" >"$log" || { cat "$log"; exit 1; }
+    done
 done
 echo "$runs loaded runs passed"

@@ -7,12 +7,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 
 "$root/scripts/build.sh" "$root/build"
-"$root/scripts/isolated.sh" ctest --test-dir "$root/build" --output-on-failure
+"$root/scripts/ctest.sh" "$root/build"
 
 "$root/scripts/build.sh" "$root/build-sanitize" -DMASTERS_SANITIZE=ON
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$root/scripts/isolated.sh" ctest --test-dir "$root/build-sanitize" --output-on-failure
+"$root/scripts/ctest.sh" "$root/build-sanitize"
 
 # The fuzz targets, briefly, over their seeds.
 "$root/scripts/fuzz.sh" --smoke

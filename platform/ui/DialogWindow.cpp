@@ -17,9 +17,12 @@ namespace {
 
 // A window with WS_EX_APPWINDOW is a top-level window of its own, which a taskbar lists; any
 // other dialog is a dialog of the window that owns it.
+bool IsApplicationWindow(const DialogTemplate& dialogTemplate) {
+    return (dialogTemplate.exStyle & WS_EX_APPWINDOW) != 0;
+}
+
 Qt::WindowFlags FlagsOf(const DialogTemplate& dialogTemplate) {
-    const bool applicationWindow = (dialogTemplate.exStyle & WS_EX_APPWINDOW) != 0;
-    Qt::WindowFlags flags = (applicationWindow ? Qt::Window : Qt::Dialog) |
+    Qt::WindowFlags flags = (IsApplicationWindow(dialogTemplate) ? Qt::Window : Qt::Dialog) |
                             Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if ((dialogTemplate.style & WS_SYSMENU) != 0) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -45,7 +48,7 @@ DialogWindow::DialogWindow(DialogWindowHost& host, const DialogTemplate& dialogT
                            QWidget* parent)
     : QDialog(parent, FlagsOf(dialogTemplate)),
       host_(&host),
-      applicationWindow_((dialogTemplate.exStyle & WS_EX_APPWINDOW) != 0) {
+      applicationWindow_(IsApplicationWindow(dialogTemplate)) {
     setWindowTitle(QString::fromUtf16(dialogTemplate.caption));
     setFont(DialogFontOf(dialogTemplate.font));
     const DialogBaseUnits units = BaseUnitsOf(font());
