@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# Checks the Windows installer: its tables as Windows Installer will read them, then, in a fresh
+# Wine prefix, a silent install (every file, shortcut and Add/Remove Programs entry), the
+# installed programs started through their launchers in Japanese and in English, Nettap reading
+# from the installed simulated slave on loopback, a silent uninstall that leaves the prefix as
+# it was, and a major upgrade to a later version that is uninstalled as cleanly.
+# Usage: msi-test.sh PACKAGE.msi LATER_PACKAGE.msi installed-program-check.exe
+set -euo pipefail
+msi=$(realpath "$1") later_msi=$(realpath "$2") check=$(realpath "$3")
+
+if [[ -z "${INSIDE_XVFB:-}" ]]; then
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+slave=""
+cleanup() {
+    [[ -z $slave ]] || kill "$slave" 2>/dev/null || true
+    WINEPREFIX=$work/prefix wineserver --kill 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "msi-test: $*" >&2
+    exit 1
+}
+
+# What Windows Installer reads ------------------------------------------------------------------
+
+table() { msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4; }
+property() { table "$1" Property | awk -F'\t' -v name="$2" '$1 == name { print $2 }'; }
+upgrade_code="{C2DBAA7A-C6C2-48C4-BFFF-F5272116E9A2}"
+version=$(property "$msi" ProductVersion)
+later_version=$(property "$later_msi" ProductVersion)
+product_code=$(property "$msi" ProductCode)
+later_product_code=$(property "$later_msi" ProductCode)
+
+while IFS='|' read -r name expected; do
+    [[ $(property "$msi" "$name") == "$expected" ]] ||
+        fail "property $name is \"$(property "$msi" "$name")\", not \"$expected\""
+done <<TABLE
+ProductName|Modbus Masters
+Manufacturer|The Linetap and Nettap developers
+UpgradeCode|$upgrade_code
+ALLUSERS|1
+ARPPRODUCTICON|ModbusMasters.ico
+ARPNOMODIFY|1
+TABLE
+[[ -n $(property "$msi" ARPCOMMENTS) ]] || fail "no help text for Add/Remove Programs"
+[[ $(property "$later_msi" UpgradeCode) == "$upgrade_code" ]] || fail "the later UpgradeCode differs"
+[[ $product_code != "$later_product_code" ]] || fail "both versions have one ProductCode"
+[[ $version != "$later_version" ]] || fail "both packages are version $version"
+
+# A 64-bit package for Windows Installer 5, whose texts are read in code page 932 on every
+# system, so the Japanese shortcut names survive an English Windows.
+msiinfo suminfo "$msi" | grep -qx 'Template: x64;1033' || fail "not an x64 package"
+[[ $(msiinfo export "$msi" _ForceCodepage | tr -d '\r\0' | tail -n 1) == $'932\t_ForceCodepage' ]] ||
+    fail "the database's code page is not 932"
+while IFS=$'\t' read -r component _ _ attributes _; do
+    ((attributes & 0x100)) || fail "$component is a 32-bit component"
+done < <(table "$msi" Component)
+
+# The major upgrade: every version up to this one, its own included, is removed before this one
+# is installed (Windows Installer compares three fields of a version, so 1.0.0.1 is "equal" to
+# 1.0.0.2), and a later one is a downgrade that stops the install.
+read -r _ max attributes property < <(table "$msi" Upgrade |
+    awk -F'\t' '$7 == "WIX_UPGRADE_DETECTED" { print "-", $3, $5, $7 }')
+[[ $max == "$version" ]] && ((attributes & 0x200)) && ! ((attributes & 0x2)) ||
+    fail "the upgrade row does not remove versions up to $version inclusive"
+table "$msi" InstallExecuteSequence | awk -F'\t' '$1 == "RemoveExistingProducts" { found = 1 }
+    END { exit !found }' || fail "RemoveExistingProducts is not scheduled"
+
+# Shortcuts: name, folder, target file, icon.
+expected_shortcuts="Linetap (English)|LanguageMenuDir|[#linetap_en.exe]|ModbusMasters.ico
+Linetap (日本語)|LanguageMenuDir|[#linetap_ja.exe]|ModbusMasters.ico
+Linetap|ProgramMenuDir|[#linetap.exe]|ModbusMasters.ico
+Nettap (English)|LanguageMenuDir|[#nettap_en.exe]|ModbusMasters.ico
+Nettap (日本語)|LanguageMenuDir|[#nettap_ja.exe]|ModbusMasters.ico
+Nettap|ProgramMenuDir|[#nettap.exe]|ModbusMasters.ico"
+diff <(echo "$expected_shortcuts") \
+    <(table "$msi" Shortcut | awk -F'\t' '{ print $3 "|" $2 "|" $5 "|" $9 }' | LC_ALL=C sort) ||
+    fail "other shortcuts"
+diff <(printf '%s\n' "INSTALLDIR|ProgramFiles64Folder|Modbus Masters" \
+    "LanguageMenuDir|ProgramMenuDir|Languages" "ProgramMenuDir|ProgramMenuFolder|Modbus Masters") \
+    <(table "$msi" Directory | awk -F'\t' '$3 != "." && $1 != "TARGETDIR" { print $1 "|" $2 "|" $3 }' |
+        LC_ALL=C sort) || fail "other folders"
+
+# Under Wine --------------------------------------------------------------------------------------
+
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
+# No Mono or Gecko, whose installers would ask, and no menu entries on the host's desktop.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+wineboot --init >/dev/null 2>&1
+program_dir="C:\\Program Files\\Modbus Masters"
+program_files=$WINEPREFIX/drive_c/Program\ Files/Modbus\ Masters
+uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
+
+# The prefix's files, and every key and value under Software of the machine and the user (Wine's
+# own device keys change by themselves), once every Wine process has ended and the registry is
+# saved; one line each, a value with its key.
+snapshot() {
+    wineserver --wait
+    {
+        find "$WINEPREFIX/drive_c" -printf '%y %P\n'
+        for hive in system user; do
+            awk -v hive="$hive" '
+                /^\[/ { sub(/\] [0-9]+$/, "]"); key = $0; software = key ~ /^\[Software\\/ }
+                /^\[/ && software { print hive, key; next }
+                /^#/ || /^$/ || !software { next }
+                { print hive, key, $0 }' "$WINEPREFIX/$hive.reg"
+        done
+    } | LC_ALL=C sort
+}
+# What the prefix holds now that it did not when fresh, but for Windows Installer's own folder
+# and empty registry containers, which every Windows has and Wine makes on first use (anything
+# of ours in them is a line of its own).
+left_behind() {
+    LC_ALL=C comm -13 <(echo "$fresh") <(snapshot) | grep -vxF -f <(cat <<'TABLE'
+d windows/Installer
+system [Software\\Classes\\Installer\\Features]
+system [Software\\Classes\\Installer\\Products]
+system [Software\\Classes\\Installer\\UpgradeCodes]
+system [Software\\Microsoft\\Windows\\CurrentVersion\\Installer\\UpgradeCodes]
+system [Software\\Microsoft\\Windows\\CurrentVersion\\Installer\\UserData\\S-1-5-18\\Components]
+system [Software\\Microsoft\\Windows\\CurrentVersion\\Installer\\UserData\\S-1-5-18\\Products]
+TABLE
+    ) || true
+}
+# Wine's msiexec may return before the removal of an older version that it started has ended:
+# each install or removal counts as done once every Wine process has ended.
+msiexec() {
+    wine msiexec "$@" /qn || fail "msiexec $* ended with $?"
+    wineserver --wait
+}
+registry_value() {
+    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^ *$2 *REG_[A-Z_]* *\(.*\)$/\1/p"
+}
+start_menu() {
+    find "$WINEPREFIX/drive_c" -type d -path '*/Start Menu/Programs/Modbus Masters'
+}
+
+check_installed() {
+    local version=$1 product_code=$2
+    diff <(printf '%s\n' README.txt copyright.txt linetap-en.exe linetap-ja.exe linetap.exe \
+        modbus-slave.exe nettap-en.exe nettap-ja.exe nettap.exe) \
+        <(find "$program_files" -type f -printf '%P\n' | LC_ALL=C sort) || fail "other files"
+    # Wine puts a per-machine install's shortcuts into the user's Start menu, Windows into
+    # All Users'; the shortcuts are the same.
+    local menu
+    menu=$(start_menu)
+    [[ -n $menu ]] || fail "no Start menu folder"
+    diff <(printf '%s\n' "Languages/Linetap (English).lnk" "Languages/Linetap (日本語).lnk" \
+        "Languages/Nettap (English).lnk" "Languages/Nettap (日本語).lnk" Linetap.lnk Nettap.lnk) \
+        <(find "$menu" -type f -printf '%P\n' | LC_ALL=C sort) || fail "other shortcuts"
+    grep -qaF "$program_dir\\nettap-ja.exe" "$menu/Languages/Nettap (日本語).lnk" ||
+        fail "Nettap (日本語) does not start nettap-ja.exe"
+    grep -qaF "$program_dir\\linetap.exe" "$menu/Linetap.lnk" ||
+        fail "Linetap does not start linetap.exe"
+
+    local key="$uninstall_key\\$product_code"
+    while IFS='|' read -r name expected; do
+        [[ $(registry_value "$key" "$name") == "$expected" ]] ||
+            fail "Add/Remove Programs $name is \"$(registry_value "$key" "$name")\""
+    done <<TABLE
+DisplayName|Modbus Masters
+DisplayVersion|$version
+Publisher|The Linetap and Nettap developers
+Comments|$(property "$msi" ARPCOMMENTS)
+TABLE
+    # Wine keeps the icon for Add/Remove Programs, though it writes no DisplayIcon for it.
+    [[ -s $WINEPREFIX/drive_c/windows/Installer/$product_code/ModbusMasters.ico ]] ||
+        fail "no icon kept for Add/Remove Programs"
+}
+
+fresh=$(snapshot)
+
+msiexec /i "$msi"
+check_installed "$version" "$product_code"
+
+# The launchers pick the build of the user's language; Nettap reads through its window from the
+# installed slave, which serves on loopback.
+wine "$program_dir\\modbus-slave.exe" tcp 0 >"$work/slave.txt" &
+slave=$!
+timeout 60 bash -c "until grep -q 'port [0-9]' '$work/slave.txt'; do sleep 0.1; done" ||
+    fail "the slave did not start: $(cat "$work/slave.txt")"
+port=$(grep -o 'port [0-9]*' "$work/slave.txt" | cut -d' ' -f2)
+while IFS='|' read -r locale program caption slave_port; do
+    LC_ALL=$locale wine "$check" "$program_dir\\$program" "$caption" $slave_port ||
+        fail "$program under $locale"
+done <<TABLE
+ja_JP.UTF-8|nettap.exe|Modbus/TCPマスタ 通信サンプルプログラム|$port
+C.UTF-8|nettap.exe|Modbus/TCP Master Sample Program|$port
+ja_JP.UTF-8|linetap.exe|Modbus/RTUマスタ 通信サンプルプログラム|
+C.UTF-8|linetap.exe|Modbus/RTU Master Sample Program|
+TABLE
+kill "$slave"
+wait "$slave" 2>/dev/null || true
+slave=""
+
+msiexec /x "$msi"
+leftovers=$(left_behind)
+[[ -z $leftovers ]] || fail "the uninstall left behind: $leftovers"
+
+# A later version replaces this one: one product, the later one, remains.
+msiexec /i "$msi"
+msiexec /i "$later_msi"
+check_installed "$later_version" "$later_product_code"
+! wine reg query "$uninstall_key\\$product_code" >/dev/null 2>&1 ||
+    fail "version $version is still registered beside $later_version"
+msiexec /x "$later_msi"
+leftovers=$(left_behind)
+[[ -z $leftovers ]] || fail "the upgraded install's uninstall left behind: $leftovers"
+echo "msi-test: $version and $later_version install, run, upgrade and uninstall cleanly"
