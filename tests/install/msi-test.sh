@@ -70,6 +70,23 @@ read -r _ max attributes property < <(table "$msi" Upgrade |
 table "$msi" InstallExecuteSequence | awk -F'\t' '$1 == "RemoveExistingProducts" { found = 1 }
     END { exit !found }' || fail "RemoveExistingProducts is not scheduled"
 
+# What Windows Installer's validation (ICE) would ask of this layout, which no tool here runs:
+# the Start menu lies in a profile, so its components keep their key path in HKCU (ICE38, ICE43)
+# and remove the folders they made (ICE64); the upgrade's property survives into the server
+# side of the install (ICE61).
+for menu_folder in ProgramMenuDir LanguageMenuDir; do
+    read -r component attributes key_path < <(table "$msi" Component |
+        awk -F'\t' -v folder="$menu_folder" '$3 == folder { print $1, $4, $6 }')
+    ((attributes & 0x4)) || fail "$component's key path is not a registry value"
+    [[ $(table "$msi" Registry | awk -F'\t' -v key="$key_path" '$1 == key { print $2 }') == 1 ]] ||
+        fail "$component's key path is not in HKCU"
+    table "$msi" RemoveFile | awk -F'\t' -v folder="$menu_folder" -v component="$component" \
+        '$2 == component && $4 == folder && $3 == "" { found = 1 } END { exit !found }' ||
+        fail "$menu_folder is not removed with $component"
+done
+[[ ";$(property "$msi" SecureCustomProperties);" == *";WIX_UPGRADE_DETECTED;"* ]] ||
+    fail "WIX_UPGRADE_DETECTED is not a secure property"
+
 # Shortcuts: name, folder, target file, icon.
 expected_shortcuts="Linetap (English)|LanguageMenuDir|[#linetap_en.exe]|ModbusMasters.ico
 Linetap (日本語)|LanguageMenuDir|[#linetap_ja.exe]|ModbusMasters.ico
