@@ -11,12 +11,14 @@
 #include <cwchar>
 #include <string>
 
-#include "res/ControlIds.h"
+#include "NettapControls.h"
 
 namespace {
 
 constexpr DWORD kPatienceMs = 60000;  // generous, for a loaded machine
 constexpr DWORD kPollMs = 50;
+constexpr int kCaptionCapacity = 256;
+constexpr int kFieldCapacity = 5000;  // the longest text a data field shows
 
 struct CaptionSearch {
     const wchar_t* caption;
@@ -28,8 +30,8 @@ HWND VisibleWindowCaptioned(const wchar_t* caption) {
     EnumWindows(
         [](HWND window, LPARAM context) -> BOOL {
             auto& search = *reinterpret_cast<CaptionSearch*>(context);
-            wchar_t text[256] = {};
-            GetWindowTextW(window, text, 256);
+            wchar_t text[kCaptionCapacity] = {};
+            GetWindowTextW(window, text, kCaptionCapacity);
             if (!IsWindowVisible(window) || std::wcscmp(text, search.caption) != 0) return TRUE;
             search.found = window;
             return FALSE;
@@ -48,8 +50,8 @@ HWND AwaitWindow(HANDLE launcher, const wchar_t* caption) {
 }
 
 std::wstring Text(HWND dialog, int id) {
-    wchar_t text[5000] = {};
-    GetDlgItemTextW(dialog, id, text, 5000);
+    wchar_t text[kFieldCapacity] = {};
+    GetDlgItemTextW(dialog, id, text, kFieldCapacity);
     return text;
 }
 
@@ -70,20 +72,23 @@ bool Expect(const std::wstring& shown, const std::wstring& expected, const char*
 
 // Holding register N of the simulated slave holds N.
 bool ReadRegistersThroughWindow(HWND dialog, const wchar_t* port) {
-    Type(dialog, IDC_NETADDR, L"127.0.0.1");
-    Type(dialog, IDC_EDIT_PORT, port);
-    Click(dialog, IDC_BTN_NEW);
-    if (!Expect(Text(dialog, IDC_EDIT_RETURN), L"errno = 0 : No error", "modbus_new_tcp"))
+    const NettapControls& id = kNettapControls;
+    Type(dialog, id.address, L"127.0.0.1");
+    Type(dialog, id.port, port);
+    Click(dialog, id.create);
+    if (!Expect(Text(dialog, id.returnCode), L"errno = 0 : No error", "modbus_new_tcp")) {
         return false;
-    Click(dialog, IDC_BTN_CONNECT);
-    if (!Expect(Text(dialog, IDC_EDIT_RETURN), L"ret = 0 : No error", "modbus_connect"))
+    }
+    Click(dialog, id.connect);
+    if (!Expect(Text(dialog, id.returnCode), L"ret = 0 : No error", "modbus_connect")) {
         return false;
-    Type(dialog, IDC_EDIT_RR_ADDR, L"0");
-    Type(dialog, IDC_EDIT_RR_NB, L"10");
-    Click(dialog, IDC_BTN_READ_REGISTERS);
-    return Expect(Text(dialog, IDC_EDIT_RETURN), L"ret = 10 : No error", "modbus_read_registers") &&
-           Expect(Text(dialog, IDC_EDIT_RR_DATA),
-                  L"0000 0001 0002 0003 0004 0005 0006 0007 0008 0009 ", "registers read");
+    }
+    Type(dialog, id.readStart, L"0");
+    Type(dialog, id.readCount, L"10");
+    Click(dialog, id.read);
+    return Expect(Text(dialog, id.returnCode), L"ret = 10 : No error", "modbus_read_registers") &&
+           Expect(Text(dialog, id.readData), L"0000 0001 0002 0003 0004 0005 0006 0007 0008 0009 ",
+                  "registers read");
 }
 
 }  // namespace
