@@ -13,8 +13,10 @@ msi=$build/modbus-masters-$version-x64.msi
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-cp "$build"/{nettap,nettap-en,nettap-ja,linetap,linetap-en,linetap-ja}.exe \
-    "$build/tools/modbus-slave.exe" "$stage"
+# The programs without their symbols, as in the Debian package.
+for program in nettap nettap-en nettap-ja linetap linetap-en linetap-ja modbus-slave; do
+    x86_64-w64-mingw32-strip -o "$stage/$program.exe" "$build/$program.exe"
+done
 # Text files as Windows editors expect them.
 sed 's/$/\r/' "$root/res/windows/README.txt" >"$stage/README.txt"
 sed 's/$/\r/' "$root/res/desktop/copyright" >"$stage/copyright.txt"

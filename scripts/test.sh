@@ -17,3 +17,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 # The Debian package, checked by lintian.
 "$root/scripts/package.sh" >/dev/null
+
+# The Windows installer, and a later version of it to upgrade to, installed, used, upgraded and
+# removed under Wine in a fresh prefix.
+msi=$("$root/scripts/package-windows.sh")
+version=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductVersion" { print $2 }')
+later_msi=$("$root/scripts/package-windows.sh" "${version%.*}.$((${version##*.} + 1))")
+"$root/scripts/isolated.sh" "$root/tests/install/msi-test.sh" "$msi" "$later_msi" \
+    "$root/build-windows/installed-program-check.exe"
