@@ -37,7 +37,7 @@ const DialogTemplate& Template(const ResourceModule& resources, UINT id) {
 
 class NoHost final : public DialogWindowHost {
 public:
-    LRESULT Deliver(UINT, WPARAM) override { return 0; }
+    LRESULT Deliver(UINT, WPARAM, LPARAM) override { return 0; }
     const CMenu* WindowMenu() override { return nullptr; }
 };
 

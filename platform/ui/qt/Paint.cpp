@@ -1,12 +1,10 @@
 #include "Paint.h"
 
-#include <QPainter>
-#include <QWidget>
-
+#include "PaintTarget.h"
 #include "Wnd.h"
 
-CPaintDC::CPaintDC(CWnd* window) : CDC(new QPainter(window->Widget()), window->Widget()) {}
+CPaintDC::CPaintDC(CWnd* window) : CDC(new PaintTarget(window->Widget())) {}
 
 CPaintDC::~CPaintDC() {
-    delete m_painter;
+    delete m_target;
 }

@@ -1,0 +1,41 @@
+#include "WinApp.h"
+
+namespace {
+CWinApp* theOnlyApp = nullptr;
+}  // namespace
+
+CWinApp::CWinApp(const WCHAR* /*appName: the default name serves*/) {
+    theOnlyApp = this;
+}
+
+CWinApp::~CWinApp() {
+    if (theOnlyApp == this) theOnlyApp = nullptr;
+}
+
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
+
+int CWinApp::ExitInstance() {
+    return 0;
+}
+
+void CWinApp::SetRegistryKey(const WCHAR* key) {
+    m_pszRegistryKey = key;
+}
+
+void CWinApp::OnHelp() {}
+
+const MessageMap* CWinApp::GetMessageMap() const {
+    static const MessageMapEntry entries[] = {message_map::Clicked(ID_HELP, &CWinApp::OnHelp)};
+    static const MessageMap map{CCmdTarget::GetMessageMap(), entries};
+    return &map;
+}
+
+CWinApp* AfxGetApp() {
+    return theOnlyApp;
+}
+
+CWnd* AfxGetMainWnd() {
+    return theOnlyApp != nullptr ? theOnlyApp->m_pMainWnd : nullptr;
+}
