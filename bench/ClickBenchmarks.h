@@ -12,7 +12,7 @@
 #include <string>
 
 #include "PlainQtMaster.h"
-#include "platform/ui/QtBridge.h"
+#include "platform/ui/qt/QtBridge.h"
 #include "slave/SimulatedSlave.h"
 #include "support/DialogDriver.h"
 #include "support/MasterDlgInspector.h"

@@ -18,7 +18,7 @@
 #include "core/ReadDisplay.h"
 #include "core/SendTokens.h"
 #include "nettap/NettapDlg.h"
-#include "platform/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 
 namespace {
 

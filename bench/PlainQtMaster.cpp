@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "platform/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 
 PlainQtMaster::PlainQtMaster(modbus_t* context, const Workload& workload)
     : context_(context), workload_(workload) {

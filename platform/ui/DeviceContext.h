@@ -4,8 +4,8 @@
 
 #include "Win32Types.h"
 
-class QPainter;
-class QWidget;
+// What the back end paints with and on; its own.
+struct PaintTarget;
 
 class CDC {
 public:
@@ -17,9 +17,8 @@ public:
     void FillBackground(const CRect& rect);
 
 protected:
-    CDC(QPainter* painter, const QWidget* window) : m_painter(painter), m_window(window) {}
+    explicit CDC(PaintTarget* target) : m_target(target) {}
     ~CDC() = default;
 
-    QPainter* m_painter;
-    const QWidget* m_window;
+    PaintTarget* m_target;
 };

@@ -62,7 +62,9 @@ private:
     friend class CDataExchange;
 
     BOOL CreateWindow(bool modal);
-    LRESULT Deliver(UINT message, WPARAM wParam) override { return SendMessage(message, wParam); }
+    LRESULT Deliver(UINT message, WPARAM wParam, LPARAM lParam) override {
+        return SendMessage(message, wParam, lParam);
+    }
     const CMenu* WindowMenu() override { return GetSystemMenu(FALSE); }
 
     UINT m_templateId;

@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "DialogLayoutEntry.h"
 #include "Win32Types.h"
 
 enum class ControlKind { PushButton, EditText, ComboBox, LText, GroupBox, NetAddress, Icon };
@@ -30,15 +31,6 @@ struct DialogControl {
 struct DialogFont {
     const WCHAR* face;
     int pointSize;
-};
-
-// One control's share of a change in the window's size, in percent: move in x and y, grow in x
-// and y. The layer clamps each to 0..100.
-struct DialogLayoutEntry {
-    short moveX = 0;
-    short moveY = 0;
-    short growX = 0;
-    short growY = 0;
 };
 
 // A template's resizing record: a version (0), then one entry per control in template order.

@@ -1,21 +1,7 @@
 #include "WinApp.h"
 
-#include <QApplication>
-#include <QFileInfo>
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
 CWinApp* theOnlyApp = nullptr;
-
-bool HasDisplay() {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != 0) return true;
-    }
-    return false;
-}
 }  // namespace
 
 CWinApp::CWinApp(const WCHAR* /*appName: the default name serves*/) {
@@ -52,28 +38,4 @@ CWinApp* AfxGetApp() {
 
 CWnd* AfxGetMainWnd() {
     return theOnlyApp != nullptr ? theOnlyApp->m_pMainWnd : nullptr;
-}
-
-int AfxWinMain(int argc, char* argv[]) {
-    if (!HasDisplay()) {
-        const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
-        std::fprintf(stderr,
-                     "%s is a window program and needs a display; none is set (DISPLAY).\n"
-                     "To run it without one, start it under a virtual X server:\n"
-                     "    xvfb-run -a %s\n",
-                     qPrintable(program), argv[0]);
-        return 1;
-    }
-    // The programs take no command line: Qt is given the program's name alone, so that no
-    // argument can change how the window shows.
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication application(qtArgc, qtArgv);
-    // Qt takes the locale from the environment; the programs run in the default C locale, so
-    // that the library's texts are its own and every conversion is byte for byte.
-    std::setlocale(LC_ALL, "C");
-    CWinApp* app = AfxGetApp();
-    if (app == nullptr) return 1;
-    if (app->InitInstance()) QApplication::exec();
-    return app->ExitInstance();
 }

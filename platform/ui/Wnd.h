@@ -3,9 +3,8 @@
 // A window or control: its text, its messages and their default processing.
 
 #include "MessageMap.h"
+#include "NativeWindow.h"
 #include "Win32Types.h"
-
-class QWidget;
 
 class CWnd : public CCmdTarget {
 public:
@@ -25,14 +24,14 @@ public:
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     // The underlying window, for the platform layer and its tests.
-    QWidget* Widget() const { return m_window; }
+    NativeWindow* Widget() const { return m_window; }
 
 protected:
     // Default processing of the message being handled, with its parameters unchanged.
     LRESULT Default();
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-    QWidget* m_window = nullptr;
+    NativeWindow* m_window = nullptr;
 
 private:
     friend class CDataExchange;  // binds controls

@@ -10,7 +10,7 @@
 #include "app/MasterShellDlg.h"
 #include "app/SettingsKeys.h"
 #include "nettap/NettapApp.h"
-#include "platform/ui/DialogWindow.h"
+#include "platform/ui/qt/DialogWindow.h"
 #include "platform/ui/Paint.h"
 #include "res/resource.h"
 

@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "platform/ui/DialogWindow.h"
-#include "platform/ui/GroupBoxFrame.h"
+#include "platform/ui/qt/DialogWindow.h"
+#include "platform/ui/qt/GroupBoxFrame.h"
 #include "res/ResourceSets.h"
 #include "res/resource.h"
 
@@ -37,7 +37,7 @@ const DialogTemplate& Template(const ResourceModule& resources, UINT id) {
 
 class NoHost final : public DialogWindowHost {
 public:
-    LRESULT Deliver(UINT, WPARAM) override { return 0; }
+    LRESULT Deliver(UINT, WPARAM, LPARAM) override { return 0; }
     const CMenu* WindowMenu() override { return nullptr; }
 };
 

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/ui/DialogWindow.h"
-#include "platform/ui/QtBridge.h"
+#include "platform/ui/qt/DialogWindow.h"
+#include "platform/ui/qt/QtBridge.h"
 
 QWidget* DialogDriver::Control(int id) const {
     return dialog_.Window()->Control(id);

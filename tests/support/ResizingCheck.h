@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/ui/DialogWindow.h"
+#include "platform/ui/qt/DialogWindow.h"
 
 inline std::vector<QRect> ControlPlaces(const DialogWindow& window) {
     std::vector<QRect> places;

@@ -5,14 +5,6 @@
 
 #include "DeviceContext.h"
 #include "QtBridge.h"
-#include "WinApp.h"
-
-CWnd::~CWnd() {
-    // The framework forgets a main window that goes away, so nothing reaches it afterwards.
-    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) {
-        app->m_pMainWnd = nullptr;
-    }
-}
 
 int CWnd::GetWindowTextW(WCHAR* buffer, int maxCount) const {
     if (maxCount <= 0) return 0;
@@ -37,42 +29,6 @@ void CWnd::GetClientRect(CRect* rect) const {
         rect->right = m_window->width();
         rect->bottom = m_window->height();
     }
-}
-
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    const CurrentMessage outer = m_current;
-    m_current = {message, wParam, lParam};
-    const bool command = message == WM_COMMAND;
-    const MessageMapEntry* entry =
-        FindMessageEntry(message, command ? HIWORD(wParam) : 0, command ? LOWORD(wParam) : 0);
-    const LRESULT result =
-        entry != nullptr ? Invoke(*entry, wParam, lParam) : DefWindowProc(message, wParam, lParam);
-    m_current = outer;
-    return result;
-}
-
-LRESULT CWnd::Invoke(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam) {
-    struct Caller {
-        CWnd* self;
-        WPARAM wParam;
-        LPARAM lParam;
-        LRESULT operator()(VoidHandler handler) const {
-            (self->*handler)();
-            return 0;
-        }
-        LRESULT operator()(SysCommandHandler handler) const {
-            (self->*handler)(static_cast<UINT>(wParam), lParam);
-            return 0;
-        }
-        LRESULT operator()(QueryIconHandler handler) const {
-            return reinterpret_cast<LRESULT>((self->*handler)());
-        }
-    };
-    return std::visit(Caller{this, wParam, lParam}, entry.handler);
-}
-
-LRESULT CWnd::Default() {
-    return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam);
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

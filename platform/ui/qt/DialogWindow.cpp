@@ -12,6 +12,7 @@
 #include "ControlFactory.h"
 #include "DialogUnits.h"
 #include "GroupBoxFrame.h"
+#include "Menu.h"
 
 namespace {
 
@@ -31,15 +32,9 @@ Qt::WindowFlags FlagsOf(const DialogTemplate& dialogTemplate) {
     return flags;
 }
 
-short Percentage(short value) {
-    return std::clamp<short>(value, 0, 100);
-}
-
 DialogLayoutEntry LayoutOf(const DialogTemplate& dialogTemplate, std::size_t index) {
-    if (index >= dialogTemplate.layout.entries.size()) return {};
-    const DialogLayoutEntry& entry = dialogTemplate.layout.entries[index];
-    return {Percentage(entry.moveX), Percentage(entry.moveY), Percentage(entry.growX),
-            Percentage(entry.growY)};
+    return index < dialogTemplate.layout.entries.size() ? dialogTemplate.layout.entries[index]
+                                                        : DialogLayoutEntry{};
 }
 
 }  // namespace
@@ -103,15 +98,13 @@ int DialogWindow::RunModal() {
 
 void DialogWindow::resizeEvent(QResizeEvent*) {
     if (!firstSize_.isValid()) return;
-    // Only a gain over the first size moves or grows a control; below it, all keep their places.
-    const int gainX = std::max(0, width() - firstSize_.width());
-    const int gainY = std::max(0, height() - firstSize_.height());
+    const int gainX = width() - firstSize_.width();
+    const int gainY = height() - firstSize_.height();
     for (const PlacedControl& control : controls_) {
-        const DialogLayoutEntry& share = control.layout;
-        QRect place = control.templatePlace;
-        place.translate(gainX * share.moveX / 100, gainY * share.moveY / 100);
-        place.setSize(place.size() + QSize(gainX * share.growX / 100, gainY * share.growY / 100));
-        control.widget->setGeometry(place);
+        const QRect& first = control.templatePlace;
+        const ControlPlace place = ResizedPlace(
+            {first.x(), first.y(), first.width(), first.height()}, control.layout, gainX, gainY);
+        control.widget->setGeometry(place.x, place.y, place.width, place.height);
     }
 }
 
@@ -134,7 +127,7 @@ void DialogWindow::FocusFirstTabStop() {
 }
 
 void DialogWindow::Send(UINT message, WPARAM wParam) {
-    if (host_ != nullptr) host_->Deliver(message, wParam);
+    if (host_ != nullptr) host_->Deliver(message, wParam, 0);
 }
 
 void DialogWindow::SendCommand(int id) {

@@ -25,10 +25,6 @@ void CDataExchange::BindControl(int id, CWnd& control) {
     m_pDlgWnd->m_boundControls.push_back(&control);
 }
 
-void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
-    pDX->BindControl(nIDC, rControl);
-}
-
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {}
 
 CDialog::~CDialog() {
@@ -88,44 +84,4 @@ void CDialog::DestroyWindow() {
 
 CMenu* CDialog::GetSystemMenu(BOOL /*revert*/) {
     return m_window != nullptr ? &m_systemMenu : nullptr;
-}
-
-void CDialog::DoDataExchange(CDataExchange*) {}
-
-BOOL CDialog::OnInitDialog() {
-    UpdateData();
-    return TRUE;
-}
-
-void CDialog::UpdateData() {
-    CDataExchange exchange(this);
-    DoDataExchange(&exchange);
-}
-
-void CDialog::OnOK() {
-    EndDialog(IDOK);
-}
-
-void CDialog::OnCancel() {
-    EndDialog(IDCANCEL);
-}
-
-void CDialog::OnPaint() {
-    Default();
-}
-
-const MessageMap* CDialog::GetMessageMap() const {
-    static const MessageMapEntry entries[] = {
-        message_map::Clicked(IDOK, &CDialog::OnOK),
-        message_map::Clicked(IDCANCEL, &CDialog::OnCancel),
-        message_map::Message(WM_PAINT, &CDialog::OnPaint),
-    };
-    static const MessageMap map{CWnd::GetMessageMap(), entries};
-    return &map;
-}
-
-LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    // Closing a dialog is its Cancel command.
-    if (message == WM_CLOSE) return SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
-    return CWnd::DefWindowProc(message, wParam, lParam);
 }

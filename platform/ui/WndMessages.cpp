@@ -1,0 +1,49 @@
+// A window's messages through its message map, the same on every back end.
+
+#include <variant>
+
+#include "WinApp.h"
+#include "Wnd.h"
+
+CWnd::~CWnd() {
+    // The framework forgets a main window that goes away, so nothing reaches it afterwards.
+    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) {
+        app->m_pMainWnd = nullptr;
+    }
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const CurrentMessage outer = m_current;
+    m_current = {message, wParam, lParam};
+    const bool command = message == WM_COMMAND;
+    const MessageMapEntry* entry =
+        FindMessageEntry(message, command ? HIWORD(wParam) : 0, command ? LOWORD(wParam) : 0);
+    const LRESULT result =
+        entry != nullptr ? Invoke(*entry, wParam, lParam) : DefWindowProc(message, wParam, lParam);
+    m_current = outer;
+    return result;
+}
+
+LRESULT CWnd::Invoke(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam) {
+    struct Caller {
+        CWnd* self;
+        WPARAM wParam;
+        LPARAM lParam;
+        LRESULT operator()(VoidHandler handler) const {
+            (self->*handler)();
+            return 0;
+        }
+        LRESULT operator()(SysCommandHandler handler) const {
+            (self->*handler)(static_cast<UINT>(wParam), lParam);
+            return 0;
+        }
+        LRESULT operator()(QueryIconHandler handler) const {
+            return reinterpret_cast<LRESULT>((self->*handler)());
+        }
+    };
+    return std::visit(Caller{this, wParam, lParam}, entry.handler);
+}
+
+LRESULT CWnd::Default() {
+    return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam);
+}

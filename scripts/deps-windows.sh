@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what building and testing the Windows programs need on Debian 12, if it is missing:
+# mingw-w64 with the posix thread model, Wine, the tools that make and read icons and
+# resources, and what building libmodbus from its source package takes.
+set -euo pipefail
+packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+          mingw-w64-x86-64-dev wine wine64 icoutils msitools autoconf automake libtool
+          dpkg-dev googletest librsvg2-bin cmake ninja-build xvfb xauth fonts-horai-umefont
+          fonts-ipafont-gothic libmodbus-dev socat)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+if ((${#missing[@]})); then
+    sudo=""
+    [[ $(id -u) -eq 0 ]] || sudo=sudo
+    $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+        "${missing[@]}"
+fi
