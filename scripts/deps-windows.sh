@@ -4,7 +4,7 @@
 # resources, and what building libmodbus from its source package takes.
 set -euo pipefail
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-          mingw-w64-x86-64-dev wine wine64 icoutils msitools autoconf automake libtool
+          mingw-w64-x86-64-dev wine wine64 icoutils msitools wixl python3 autoconf automake libtool
           dpkg-dev googletest librsvg2-bin cmake ninja-build xvfb xauth fonts-horai-umefont
           fonts-ipafont-gothic libmodbus-dev socat)
 missing=()
