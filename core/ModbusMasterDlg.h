@@ -4,9 +4,12 @@
 // controls that both windows have, the status line, and the commands both programs offer
 // (connect, close, free, the four reads and the four writes).
 
-#include <modbus.h>
-
+// <cerrno> first: the library's header falls back to socket error codes for any errno value
+// not yet defined when it is read.
+// clang-format off
 #include <cerrno>
+#include <modbus.h>
+// clang-format on
 #include <cstddef>
 #include <cstdint>
 

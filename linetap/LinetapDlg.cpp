@@ -2,17 +2,16 @@
 
 #include "platform/crt/Conversion.h"
 #include "platform/crt/Format.h"
+#include "platform/serial/DeviceNamespace.h"
 #include "res/resource.h"
 
 namespace {
 
 constexpr int kPortTextCapacity = 256;
-// The device directory and the whole port text: a path is never cut short, since a shorter
-// path would name another device.
-constexpr char kDeviceDirectory[] = "/dev/";
-constexpr int kDevicePathCapacity = sizeof kDeviceDirectory - 1 + kPortTextCapacity;
+// The device prefix and the whole port text: a path is never cut short, since a shorter path
+// would name another device.
+constexpr int kDevicePathCapacity = kSerialDevicePrefixCapacity + kPortTextCapacity;
 
-constexpr WCHAR kDefaultPort[] = u"ttyS0";  // the first serial port
 constexpr const WCHAR* kBaudRates[] = {u"110",  u"300",   u"600",   u"1200",  u"2400",  u"4800",
                                        u"9600", u"14400", u"19200", u"38400", u"57600", u"115200"};
 constexpr const WCHAR* kDataBits[] = {u"5", u"6", u"7", u"8"};
@@ -45,7 +44,7 @@ BOOL CLinetapDlg::OnInitDialog() {
     AddStrings(m_comboDataBit, kDataBits);
     AddStrings(m_comboParity, kParities);
     AddStrings(m_comboStopBit, kStopBits);
-    m_editNetAddr.SetWindowTextW(kDefaultPort);
+    m_editNetAddr.SetWindowTextW(kDefaultSerialPort);
     m_comboBaud.SetCurSel(kDefaultBaudItem);
     m_comboDataBit.SetCurSel(kDefaultDataBitItem);
     m_comboParity.SetCurSel(kDefaultParityItem);
@@ -66,11 +65,10 @@ void CLinetapDlg::OnBnClickedBtnNew() {
     char portText[kPortTextCapacity] = {};
     char devicePath[kDevicePathCapacity] = {};
     m_editNetAddr.GetWindowTextW(m_fieldText, kFieldTextCapacity);
-    // A character above U+00FF leaves the port text empty: the path is the directory alone.
+    // A character above U+00FF leaves the port text empty: the path is the prefix alone.
     wcstombs_s(&m_converted, portText, kPortTextCapacity, m_fieldText, _TRUNCATE);
-    // A port text that is a path of its own (a pseudo-terminal, say) is used as it stands.
     _snprintf_s(devicePath, kDevicePathCapacity, _TRUNCATE, "%s%s",
-                portText[0] == '/' ? "" : kDeviceDirectory, portText);
+                IsFullDevicePath(portText) ? "" : kSerialDevicePrefix, portText);
 
     const int baud = DecimalFieldValue(m_comboBaud);
     m_comboParity.GetWindowTextW(m_fieldText, kFieldTextCapacity);

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           mingw-w64-x86-64-dev wine wine64 icoutils msitools wixl python3 autoconf automake libtool
           dpkg-dev googletest librsvg2-bin cmake ninja-build xvfb xauth fonts-horai-umefont
-          fonts-ipafont-gothic libmodbus-dev socat)
+          fonts-ipafont-gothic libmodbus-dev imagemagick)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -62,6 +62,8 @@ private:
     friend class CDataExchange;
 
     BOOL CreateWindow(bool modal);
+    // The window that owns this one: the parent, else the main window.
+    NativeWindow* OwnerWindow() const;
     LRESULT Deliver(UINT message, WPARAM wParam, LPARAM lParam) override {
         return SendMessage(message, wParam, lParam);
     }

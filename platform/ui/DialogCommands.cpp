@@ -1,9 +1,16 @@
 // What a dialog does with its data exchange and its commands, the same on every back end.
 
 #include "Dialog.h"
+#include "WinApp.h"
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
     pDX->BindControl(nIDC, rControl);
+}
+
+NativeWindow* CDialog::OwnerWindow() const {
+    // A dialog without a parent is owned by the main window, which it blocks while it runs.
+    const CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    return owner != nullptr && owner != this ? owner->Widget() : nullptr;
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}

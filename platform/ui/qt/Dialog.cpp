@@ -43,10 +43,7 @@ DialogWindow* CDialog::Window() const {
 BOOL CDialog::CreateWindow(bool modal) {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(m_templateId);
     if (dialogTemplate == nullptr || m_window != nullptr) return FALSE;
-    // A dialog without a parent is owned by the main window, which it blocks while it runs.
-    CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
-    QWidget* ownerWidget = owner != nullptr && owner != this ? owner->Widget() : nullptr;
-    auto* window = new DialogWindow(*this, *dialogTemplate, ownerWidget);
+    auto* window = new DialogWindow(*this, *dialogTemplate, OwnerWindow());
     m_window = window;
     AppendStandardItems(m_systemMenu);
     if (modal) window->MakeModal();

@@ -1,0 +1,295 @@
+#include "SystemCalls.h"
+
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>  // needs <windows.h> before it
+// clang-format on
+
+#include <string>
+#include <vector>
+
+#include "DialogWindowHost.h"
+#include "IconData.h"
+
+// The layer's 16-bit text is the system's wide text.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+
+struct PaintTarget {
+    HWND window;
+    PAINTSTRUCT paint;
+    HDC dc;
+};
+
+namespace {
+
+const wchar_t* Wide(const char16_t* text) {
+    return reinterpret_cast<const wchar_t*>(text);
+}
+
+constexpr wchar_t kNetAddressClass[] = L"msctls_netaddress";
+
+struct DialogState {
+    DialogWindowHost* host;
+    std::span<const DialogLayoutEntry> layout;
+    const std::function<int(NativeWindow*)>* initialize;
+    WNDPROC systemProcedure = nullptr;
+    std::vector<HWND> controls;  // in template order
+    std::vector<ControlPlace> firstPlaces;
+    SIZE firstSize{};
+    bool ended = false;
+    int result = 0;
+};
+
+DialogState* StateOf(HWND window) {
+    return reinterpret_cast<DialogState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+// Windows without the network address control (Wine has none) get a plain edit control of the
+// same place and style in its stead: the edit class under the control's name.
+void EnsureNetAddressClass() {
+    static bool checked = false;
+    if (checked) return;
+    checked = true;
+    using InitFunction = BOOL(WINAPI*)();
+    if (HMODULE shell = LoadLibraryW(L"shell32.dll")) {
+        auto init = reinterpret_cast<InitFunction>(
+            reinterpret_cast<void*>(GetProcAddress(shell, "InitNetworkAddressControl")));
+        if (init != nullptr && init()) return;
+    }
+    WNDCLASSEXW edit{};
+    edit.cbSize = sizeof edit;
+    if (GetClassInfoExW(nullptr, kNetAddressClass, &edit)) return;
+    if (!GetClassInfoExW(nullptr, L"Edit", &edit)) return;
+    edit.hInstance = GetModuleHandleW(nullptr);
+    edit.lpszClassName = kNetAddressClass;
+    edit.style &= ~CS_GLOBALCLASS;
+    RegisterClassExW(&edit);
+}
+
+void RecordFirstPlaces(HWND dialog, DialogState& state) {
+    RECT client;
+    GetClientRect(dialog, &client);
+    state.firstSize = {client.right, client.bottom};
+    // A dialog's first control lies on top: the stacking order is the template order.
+    for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT)) {
+        RECT place;
+        GetWindowRect(control, &place);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+        state.controls.push_back(control);
+        state.firstPlaces.push_back(
+            {place.left, place.top, place.right - place.left, place.bottom - place.top});
+    }
+}
+
+void ApplyLayout(const DialogState& state, int width, int height) {
+    if (state.layout.empty()) return;
+    const int gainX = width - state.firstSize.cx;
+    const int gainY = height - state.firstSize.cy;
+    HDWP moves = BeginDeferWindowPos(static_cast<int>(state.controls.size()));
+    for (std::size_t i = 0; i < state.controls.size() && i < state.layout.size(); ++i) {
+        const ControlPlace place =
+            ResizedPlace(state.firstPlaces[i], state.layout[i], gainX, gainY);
+        if (moves != nullptr) {
+            moves = DeferWindowPos(moves, state.controls[i], nullptr, place.x, place.y, place.width,
+                                   place.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    if (moves != nullptr) EndDeferWindowPos(moves);
+    InvalidateRect(state.controls.empty() ? nullptr : GetParent(state.controls.front()), nullptr,
+                   TRUE);
+}
+
+LRESULT CALLBACK DialogWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DialogState* state = StateOf(window);
+    const WNDPROC system = state->systemProcedure;
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(system));
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        delete state;
+        return CallWindowProcW(system, window, message, wParam, lParam);
+    }
+    if (message == WM_SIZE && wParam != SIZE_MINIMIZED) {
+        ApplyLayout(*state, LOWORD(lParam), HIWORD(lParam));
+    }
+    // These carry the system's handles, which the layer's messages carry as its own types.
+    const bool systemHandles = message == WM_ICONERASEBKGND || message == WM_SETICON;
+    if (state->host == nullptr || systemHandles) {
+        return CallWindowProcW(system, window, message, wParam, lParam);
+    }
+    LRESULT result = state->host->Deliver(message, wParam, lParam);
+    if (message == WM_QUERYDRAGICON && result != 0) {
+        result = reinterpret_cast<LRESULT>(reinterpret_cast<const IconData*>(result)->big);
+    }
+    return result;
+}
+
+INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_INITDIALOG) return FALSE;
+    auto* state = reinterpret_cast<DialogState*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+    RecordFirstPlaces(window, *state);
+    // Every later message goes through the window's host first, as the framework subclasses
+    // its dialogs; the system's procedure is their default processing.
+    state->systemProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DialogWindowProcedure)));
+    return (*state->initialize)(window);
+}
+
+}  // namespace
+
+namespace win32 {
+
+NativeWindow* CreateDialogWindow(unsigned templateId, NativeWindow* owner, DialogWindowHost& host,
+                                 std::span<const DialogLayoutEntry> layout,
+                                 const std::function<int(NativeWindow*)>& initialize) {
+    EnsureNetAddressClass();
+    auto* state = new DialogState{&host, layout, &initialize};
+    HWND window = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId), owner,
+                                     &DialogProcedure, reinterpret_cast<LPARAM>(state));
+    if (window == nullptr) delete state;
+    return window;
+}
+
+int RunModal(NativeWindow* dialog, NativeWindow* owner) {
+    DialogState* state = StateOf(dialog);
+    if (state == nullptr) return -1;
+    if (owner != nullptr) EnableWindow(owner, FALSE);
+    ::ShowWindow(dialog, SW_SHOW);
+    MSG message;
+    while (!state->ended) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        if (!IsDialogMessageW(dialog, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    // The owner takes input again before this window goes, so that it becomes the active one.
+    if (owner != nullptr) {
+        EnableWindow(owner, TRUE);
+        SetActiveWindow(owner);
+    }
+    return state->result;
+}
+
+void EndDialogWindow(NativeWindow* dialog, int result) {
+    DialogState* state = StateOf(dialog);
+    if (state == nullptr) return;
+    state->ended = true;
+    state->result = result;
+    PostMessageW(dialog, WM_NULL, 0, 0);  // wakes the modal loop
+}
+
+void ReleaseHost(NativeWindow* dialog) {
+    if (DialogState* state = StateOf(dialog)) state->host = nullptr;
+}
+
+void DestroyWindow(NativeWindow* window) {
+    ::DestroyWindow(window);
+}
+
+void ShowWindow(NativeWindow* window) {
+    ::ShowWindow(window, SW_SHOW);
+}
+
+void RunMessageLoop() {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+NativeWindow* Control(NativeWindow* dialog, int id) {
+    return GetDlgItem(dialog, id);
+}
+
+std::intptr_t DefaultProcessing(NativeWindow* window, unsigned message, std::uintptr_t wParam,
+                                std::intptr_t lParam) {
+    if (DialogState* state = StateOf(window); state != nullptr && state->systemProcedure) {
+        return CallWindowProcW(state->systemProcedure, window, message, wParam, lParam);
+    }
+    return SendMessageW(window, message, wParam, lParam);
+}
+
+int GetText(NativeWindow* window, char16_t* buffer, int capacity) {
+    if (capacity <= 0) return 0;
+    buffer[0] = 0;
+    return GetWindowTextW(window, reinterpret_cast<wchar_t*>(buffer), capacity);
+}
+
+void SetText(NativeWindow* window, const char16_t* text) {
+    SetWindowTextW(window, Wide(text));
+}
+
+bool IsMinimised(NativeWindow* window) {
+    return IsIconic(window) != FALSE;
+}
+
+ControlPlace ClientRect(NativeWindow* window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return {0, 0, client.right, client.bottom};
+}
+
+int AddComboString(NativeWindow* combo, const char16_t* text) {
+    const LRESULT index =
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text)));
+    return index < 0 ? -1 : static_cast<int>(index);
+}
+
+int SetComboSelection(NativeWindow* combo, int index) {
+    return SendMessageW(combo, CB_SETCURSEL, index, 0) == CB_ERR ? -1 : index;
+}
+
+bool AppendWindowMenuItem(NativeWindow* window, unsigned flags, std::uintptr_t id,
+                          std::u16string_view text) {
+    HMENU menu = GetSystemMenu(window, FALSE);
+    const std::u16string terminated(text);
+    return menu != nullptr && AppendMenuW(menu, flags, id, Wide(terminated.c_str())) != FALSE;
+}
+
+IconData LoadIconGroup(unsigned id) {
+    HINSTANCE module = GetModuleHandleW(nullptr);
+    const auto load = [&](int width, int height) {
+        return static_cast<HICON>(
+            LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, width, height, LR_DEFAULTCOLOR));
+    };
+    return {load(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)),
+            load(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON))};
+}
+
+int SystemMetric(int index) {
+    return GetSystemMetrics(index);
+}
+
+bool InitCommonControls(std::uint32_t classes) {
+    const INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), classes};
+    return InitCommonControlsEx(&init) != FALSE;
+}
+
+PaintTarget* BeginPaint(NativeWindow* window) {
+    auto* target = new PaintTarget{window, {}, nullptr};
+    target->dc = ::BeginPaint(window, &target->paint);
+    return target;
+}
+
+void EndPaint(PaintTarget* target) {
+    ::EndPaint(target->window, &target->paint);
+    delete target;
+}
+
+bool DrawIcon(PaintTarget* target, int x, int y, const IconData& icon) {
+    return ::DrawIcon(target->dc, x, y, icon.big) != FALSE;
+}
+
+void FillBackground(PaintTarget* target, const ControlPlace& rect) {
+    const RECT area{rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
+    FillRect(target->dc, &area, GetSysColorBrush(COLOR_3DFACE));
+}
+
+}  // namespace win32
