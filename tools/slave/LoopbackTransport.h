@@ -2,15 +2,16 @@
 
 // Where a simulated slave meets its masters, and the thread that waits for them: a TCP listener
 // on a loopback address, or a pseudo-terminal pair whose other side a master opens as a serial
-// port. The slave says how to answer a connection; the transport accepts, polls and stops.
-
-#include <poll.h>
+// port (not on Windows). The slave says how to answer a connection; the transport accepts,
+// waits and stops.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "SystemCalls.h"
 
 class LoopbackTransport {
 public:
@@ -47,8 +48,8 @@ private:
     LoopbackTransport() = default;
     bool MakeStopPipe(std::string* error);
     void Serve(const Answer& answer);
-    // Waits until one of fds, or the stop pipe, is readable; false once Stop was called.
-    bool WaitReadable(std::vector<pollfd>& fds) const;
+    // Waits until one of watched, or the stop pipe, is readable; false once Stop was called.
+    bool WaitReadable(std::vector<os::WatchedDescriptor>& watched) const;
 
     int listenSocket_ = -1;
     int port_ = 0;

@@ -96,12 +96,6 @@ bool SimulatedSlave::AnswerRequest(int fd) {
     return true;
 }
 
-termios SimulatedSlave::LineSettings() const {
-    termios settings{};
-    tcgetattr(transport_->DeviceFd(), &settings);
-    return settings;
-}
-
 void SimulatedSlave::WithMapping(const std::function<void(modbus_mapping_t&)>& use) {
     std::lock_guard lock(mutex_);
     use(*mapping_);

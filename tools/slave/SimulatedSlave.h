@@ -5,7 +5,6 @@
 // thread until stopped, answers at once, and remembers the requests it answered.
 
 #include <modbus.h>
-#include <termios.h>
 
 #include <functional>
 #include <memory>
@@ -14,6 +13,8 @@
 #include <vector>
 
 #include "LoopbackTransport.h"
+
+struct termios;
 
 class SimulatedSlave {
 public:
@@ -38,7 +39,7 @@ public:
     int Port() const { return transport_->Port(); }
     const std::string& DevicePath() const { return transport_->DevicePath(); }
 
-    // The serial settings a master has put on the pseudo-terminal.
+    // The serial settings a master has put on the pseudo-terminal (not on Windows).
     termios LineSettings() const;
 
     // Stops serving and closes every connection; the next call of a master fails.

@@ -1,13 +1,13 @@
 // A simulated Modbus slave to try the programs against: TCP on a loopback port, or RTU on a
 // pseudo-terminal. It prints where it listens and serves until interrupted.
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "slave/SimulatedSlave.h"
+#include "slave/SystemCalls.h"
 
 namespace {
 
@@ -23,14 +23,6 @@ int Usage(const char* program) {
     return 2;
 }
 
-sigset_t InterruptSignals() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    return signals;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -38,9 +30,7 @@ int main(int argc, char* argv[]) {
     const std::string mode = argv[1];
     if (mode != "tcp" && mode != "rtu") return Usage(argv[0]);
 
-    // Signals are taken by sigwait alone, so the serving thread never sees them.
-    const sigset_t signals = InterruptSignals();
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    os::HoldInterrupts();
 
     std::string error;
     std::unique_ptr<SimulatedSlave> slave;
@@ -65,7 +55,6 @@ int main(int argc, char* argv[]) {
         "Coils alternate 1 0 1 0..., every third discrete input is on, holding register N "
         "holds N, input register N holds 0xA000 + N. Ctrl+C stops.\n");
     std::fflush(stdout);
-    int received = 0;
-    sigwait(&signals, &received);
+    os::WaitForInterrupt();
     return 0;
 }

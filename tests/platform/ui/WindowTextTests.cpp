@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "TestDialogFixture.h"
-#include "platform/ui/GroupBoxFrame.h"
+#include "platform/ui/qt/GroupBoxFrame.h"
 
 namespace {
 
