@@ -1,6 +1,8 @@
 // Linetap: its serial link fields, the creation of an RTU context, the slave ID, and the shared
 // commands over a pseudo-terminal to a real libmodbus RTU slave.
 
+#include <termios.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
