@@ -14,5 +14,6 @@ add_subdirectory(tools)
 
 add_executable(installed-program-check
   tests/install/InstalledProgramCheck.cpp
-  tests/install/NettapControls.cpp)
+  tests/install/MasterWindowResources.cpp)
+target_link_libraries(installed-program-check PRIVATE resource_sets)
 target_link_options(installed-program-check PRIVATE -mconsole -municode)

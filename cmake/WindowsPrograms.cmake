@@ -73,3 +73,5 @@ endfunction()
 
 add_master_program(nettap Nettap)
 add_master_program(linetap Linetap)
+
+include(cmake/WindowsInstallerParts.cmake)

@@ -1,9 +1,10 @@
 // Starts an installed program through its launcher, as the Start menu does, and uses its window
-// from outside as a person would: checks the caption (the build of the user's language) and, for
-// Nettap given a port, types 127.0.0.1 and the port, creates and connects a context, reads ten
-// holding registers from the simulated slave there and checks the values and the status lines.
-// Closes the window and expects the launcher to end with the program, successfully.
-// Usage: installed-program-check LAUNCHER CAPTION [NETTAP_SLAVE_PORT]
+// from outside as a person would: waits for the master window of the build in the expected
+// language and, for Nettap given a port, types 127.0.0.1 and the port, creates and connects a
+// context, reads ten holding registers from the simulated slave there and checks the values and
+// the status lines. Closes the window and expects the launcher to end with the program,
+// successfully.
+// Usage: installed-program-check LAUNCHER nettap|linetap en|ja [NETTAP_SLAVE_PORT]
 
 #include <windows.h>
 
@@ -11,7 +12,7 @@
 #include <cwchar>
 #include <string>
 
-#include "NettapControls.h"
+#include "MasterWindowResources.h"
 
 namespace {
 
@@ -38,6 +39,13 @@ HWND VisibleWindowCaptioned(const wchar_t* caption) {
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+// The ASCII argument as narrow text; anything else as "?".
+std::string Ascii(const wchar_t* argument) {
+    std::string text;
+    for (; *argument != 0; ++argument) text += *argument < 0x80 ? char(*argument) : '?';
+    return text;
 }
 
 // The window, once it is shown; null if it is not shown in time or the launcher ends first.
@@ -94,12 +102,14 @@ bool ReadRegistersThroughWindow(HWND dialog, const wchar_t* port) {
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
-    if (argc < 3 || argc > 4) {
-        std::fwprintf(stderr, L"usage: %ls LAUNCHER CAPTION [NETTAP_SLAVE_PORT]\n", argv[0]);
+    const wchar_t* caption =
+        argc >= 4 && argc <= 5 ? MasterWindowCaption(Ascii(argv[2]), Ascii(argv[3])) : nullptr;
+    if (caption == nullptr) {
+        std::fwprintf(stderr, L"usage: %ls LAUNCHER nettap|linetap en|ja [NETTAP_SLAVE_PORT]\n",
+                      argv[0]);
         return 2;
     }
     const wchar_t* launcherPath = argv[1];
-    const wchar_t* caption = argv[2];
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -113,7 +123,7 @@ int wmain(int argc, wchar_t* argv[]) {
 
     bool passed = false;
     if (HWND dialog = AwaitWindow(launcher.hProcess, caption)) {
-        passed = argc < 4 || ReadRegistersThroughWindow(dialog, argv[3]);
+        passed = argc < 5 || ReadRegistersThroughWindow(dialog, argv[4]);
         PostMessageW(dialog, WM_CLOSE, 0, 0);
     } else {
         std::fwprintf(stderr, L"no window captioned \"%ls\"\n", caption);
