@@ -10,7 +10,7 @@ if(NOT EXISTS "${MODBUS_WINDOWS_PREFIX}/lib/libmodbus.a" OR NOT EXISTS "${RESOUR
   message(FATAL_ERROR "scripts/build-windows.sh provides libmodbus and the resource-script writer")
 endif()
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-add_link_options(-static -mwindows)
+add_link_options(-static)
 
 add_library(modbus STATIC IMPORTED)
 set_target_properties(modbus PROPERTIES
@@ -62,6 +62,7 @@ function(add_windows_build name prefix language code)
   add_executable(${name}-${code} ${name}/${prefix}Main.cpp platform/ui/WinMain.cpp ${selection}
                  ${script})
   target_link_libraries(${name}-${code} PRIVATE ${name}_window resource_sets)
+  target_link_options(${name}-${code} PRIVATE -mwindows)
 endfunction()
 
 function(add_master_program name prefix)
@@ -73,5 +74,21 @@ endfunction()
 
 add_master_program(nettap Nettap)
 add_master_program(linetap Linetap)
+
+# The tests that run under Wine beside the programs (tests/windows/wine-tests.sh), on
+# GoogleTest built for mingw-w64 from Debian's sources.
+set(GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+add_executable(windows_tests
+  tests/windows/ExpectedBuild.cpp
+  tests/windows/ProgramUnderTest.cpp
+  tests/windows/ResourceTests.cpp
+  tests/windows/SessionTests.cpp
+  tests/windows/TestEnvironment.cpp
+  tests/windows/WindowTests.cpp)
+target_link_libraries(windows_tests PRIVATE resource_sets GTest::gtest_main version)
+target_compile_definitions(windows_tests PRIVATE UNICODE _UNICODE)
 
 include(cmake/WindowsInstallerParts.cmake)

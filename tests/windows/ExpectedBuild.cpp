@@ -1,0 +1,75 @@
+#include "ExpectedBuild.h"
+
+#include <stdexcept>
+
+#include "res/ResourceSets.h"
+#include "res/resource.h"
+
+namespace {
+
+const char* ClassOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::PushButton:
+        case ControlKind::GroupBox:
+            return "Button";
+        case ControlKind::EditText:
+            return "Edit";
+        case ControlKind::ComboBox:
+            return "ComboBox";
+        case ControlKind::LText:
+        case ControlKind::Icon:
+            return "Static";
+        case ControlKind::NetAddress:
+            return "msctls_netaddress";
+    }
+    return "";
+}
+
+bool ShowsTemplateText(ControlKind kind) {
+    return kind == ControlKind::PushButton || kind == ControlKind::GroupBox ||
+           kind == ControlKind::LText;
+}
+
+const DialogTemplate& Template(const ResourceModule& resources, UINT id) {
+    for (const DialogTemplate* dialog : resources.dialogs) {
+        if (dialog->id == id) return *dialog;
+    }
+    throw std::logic_error("no such template");
+}
+
+std::u16string Text(const WCHAR* text) {
+    return text != nullptr ? std::u16string(text) : std::u16string();
+}
+
+}  // namespace
+
+ExpectedBuild ExpectedFor(std::string_view build) {
+    const ResourceModule& resources = build == "nettap-en"    ? NettapEnglishResources()
+                                      : build == "nettap-ja"  ? NettapJapaneseResources()
+                                      : build == "linetap-en" ? LinetapEnglishResources()
+                                                              : LinetapJapaneseResources();
+    const bool nettap = build.starts_with("nettap");
+    const DialogTemplate& master = Template(resources, IDD_MASTER_DIALOG);
+    ExpectedBuild expected{resources.language,
+                           Text(master.caption),
+                           master.rect.cx,
+                           master.rect.cy,
+                           {},
+                           Text(Template(resources, IDD_ABOUTBOX).caption),
+                           Text(resources.strings.front().text),
+                           nettap ? u"Nettap" : u"Linetap",
+                           nettap ? u"Nettap.exe" : u"Linetap.exe",
+                           IDM_ABOUTBOX,
+                           IDR_MAINFRAME};
+    for (std::size_t i = 0; i < master.controls.size(); ++i) {
+        const DialogControl& control = master.controls[i];
+        const DialogLayoutEntry share =
+            i < master.layout.entries.size() ? master.layout.entries[i] : DialogLayoutEntry{};
+        expected.controls.push_back({ClassOf(control.kind), control.id, Text(control.text),
+                                     ShowsTemplateText(control.kind), control.rect.x,
+                                     control.rect.y, control.rect.cx, control.rect.cy,
+                                     (control.style & WS_TABSTOP) != 0, share.moveX, share.moveY,
+                                     share.growX, share.growY});
+    }
+    return expected;
+}

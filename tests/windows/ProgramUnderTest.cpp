@@ -1,0 +1,86 @@
+#include "ProgramUnderTest.h"
+
+#include <windows.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Generous: a loaded machine starts Wine processes slowly.
+constexpr auto kWindowWait = std::chrono::seconds(60);
+constexpr DWORD kExitWaitMilliseconds = 30000;
+
+struct Search {
+    DWORD processId;
+    const std::wstring* caption;
+    HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<Search*>(parameter);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    if (processId != search->processId || !IsWindowVisible(window)) return TRUE;
+    if (WindowText(window) != *search->caption) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+}  // namespace
+
+std::wstring WindowText(HWND window) {
+    wchar_t text[1024] = {};
+    SendMessageW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+ProgramUnderTest::ProgramUnderTest(const std::wstring& exe, const std::wstring& caption) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring commandLine = L"\"" + exe + L"\"";
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process)) {
+        return;
+    }
+    process_ = process.hProcess;
+    thread_ = process.hThread;
+    processId_ = process.dwProcessId;
+    window_ = WaitForWindow(caption);
+}
+
+HWND ProgramUnderTest::WaitForWindow(const std::wstring& caption) const {
+    const auto deadline = std::chrono::steady_clock::now() + kWindowWait;
+    while (process_ != nullptr && std::chrono::steady_clock::now() < deadline) {
+        Search search{processId_, &caption, nullptr};
+        EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found != nullptr) return search.found;
+        if (WaitForSingleObject(process_, 50) == WAIT_OBJECT_0) break;
+    }
+    return nullptr;
+}
+
+ProgramUnderTest::~ProgramUnderTest() {
+    if (process_ == nullptr) return;
+    // The close box ends the master window, and with it the program.
+    if (window_ != nullptr) PostMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (WaitForSingleObject(process_, kExitWaitMilliseconds) != WAIT_OBJECT_0) {
+        TerminateProcess(process_, 1);
+        WaitForSingleObject(process_, kExitWaitMilliseconds);
+    }
+    CloseHandle(thread_);
+    CloseHandle(process_);
+}
+
+std::wstring ProgramUnderTest::Text(int id) const {
+    return WindowText(GetDlgItem(window_, id));
+}
+
+void ProgramUnderTest::Type(int id, const std::wstring& text) const {
+    SendMessageW(GetDlgItem(window_, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void ProgramUnderTest::Click(int id) const {
+    SendMessageW(GetDlgItem(window_, id), BM_CLICK, 0, 0);
+}

@@ -1,0 +1,145 @@
+// Commands through the real window against the simulated slave: over TCP on loopback for
+// Nettap, over RTU through a Wine COM port linked to the slave's pseudo-terminal for Linetap.
+// The status lines are the Linux builds' for the same clicks.
+
+#include <gtest/gtest.h>
+
+#include "ProgramUnderTest.h"
+#include "TestEnvironment.h"
+#include "res/resource.h"
+
+namespace {
+
+struct Step {
+    const char* name;
+    int button;
+    std::initializer_list<std::pair<int, const wchar_t*>> fields;
+    const wchar_t* status;
+    int dataField = 0;  // a read's field, and what it shows
+    const wchar_t* data = nullptr;
+};
+
+// The simulated slave's tables start as: coils 1 0 1 0 ..., discrete inputs 1 0 0 1 0 0 ...,
+// holding register i = i, input register i = 0xA000 + i.
+const Step kDataCalls[] = {
+    {"ReadCoils",
+     IDC_BTN_READ_BITS,
+     {{IDC_EDIT_RB_ADDR, L"0"}, {IDC_EDIT_RB_NB, L"4"}},
+     L"ret = 4 : No error\n",
+     IDC_EDIT_RB_DATA,
+     L"1 0 1 0 "},
+    {"ReadDiscreteInputs",
+     IDC_BTN_READ_INPUT_BITS,
+     {{IDC_EDIT_RIB_ADDR, L"0"}, {IDC_EDIT_RIB_NB, L"4"}},
+     L"ret = 4 : No error\n",
+     IDC_EDIT_RIB_DATA,
+     L"1 0 0 1 "},
+    {"ReadHoldingRegisters",
+     IDC_BTN_READ_REGISTERS,
+     {{IDC_EDIT_RR_ADDR, L"3"}, {IDC_EDIT_RR_NB, L"2"}},
+     L"ret = 2 : No error\n",
+     IDC_EDIT_RR_DATA,
+     L"0003 0004 "},
+    {"ReadInputRegisters",
+     IDC_BTN_READ_INPUT_REGISTERS,
+     {{IDC_EDIT_RIR_ADDR, L"0"}, {IDC_EDIT_RIR_NB, L"1"}},
+     L"ret = 1 : No error\n",
+     IDC_EDIT_RIR_DATA,
+     L"a000 "},
+    {"WriteSingleCoil",
+     IDC_BTN_WRITE_BIT,
+     {{IDC_EDIT_WB_ADDR, L"7"}, {IDC_EDIT_WB_DATA, L"1"}},
+     L"ret = 1 : No error\n"},
+    {"WriteSingleRegister",
+     IDC_BTN_WRITE_REGISTER,
+     {{IDC_EDIT_WR_ADDR, L"9"}, {IDC_EDIT_WR_DATA, L"12"}},
+     L"ret = 1 : No error\n"},
+    {"WriteMultipleCoils",
+     IDC_BTN_WRITE_BITS,
+     {{IDC_EDIT_WBS_ADDR, L"40"}, {IDC_EDIT_WBS_NB, L"4"}, {IDC_EDIT_WBS_DATA, L"1 0 1 1"}},
+     L"ret = 4 : No error\n"},
+    {"WriteMultipleRegisters",
+     IDC_BTN_WRITE_REGISTERS,
+     {{IDC_EDIT_WRS_ADDR, L"20"}, {IDC_EDIT_WRS_NB, L"2"}, {IDC_EDIT_WRS_DATA, L"1 2"}},
+     L"ret = 2 : No error\n"},
+    // Reading back what the writes stored.
+    {"ReadBackRegisters",
+     IDC_BTN_READ_REGISTERS,
+     {{IDC_EDIT_RR_ADDR, L"20"}, {IDC_EDIT_RR_NB, L"2"}},
+     L"ret = 2 : No error\n",
+     IDC_EDIT_RR_DATA,
+     L"0001 0002 "},
+};
+
+const Step kClose = {"Close", IDC_BTN_CLOSE, {}, L"No return value\n"};
+const Step kFree = {"Free", IDC_BTN_FREE, {}, L"No return value\n"};
+const Step kConnect = {"Connect", IDC_BTN_CONNECT, {}, L"ret = 0 : No error\n"};
+
+class SessionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        program_ = std::make_unique<ProgramUnderTest>(Environment().exe, Wide(Expected().caption));
+        ASSERT_NE(program_->Window(), nullptr) << "no master window";
+    }
+
+    void Run(const Step& step) {
+        SCOPED_TRACE(step.name);
+        for (const auto& [id, text] : step.fields) program_->Type(id, text);
+        program_->Click(step.button);
+        EXPECT_EQ(program_->Text(IDC_EDIT_RETURN), step.status);
+        if (step.dataField != 0) EXPECT_EQ(program_->Text(step.dataField), step.data);
+    }
+
+    void RunSession(const Step& create, std::initializer_list<Step> before) {
+        Run(create);
+        for (const Step& step : before) Run(step);
+        Run(kConnect);
+        for (const Step& step : kDataCalls) Run(step);
+        Run(kClose);
+        Run(kFree);
+        // After free, the context is gone: the library refuses the call.
+        Run({"ConnectAfterFree", IDC_BTN_CONNECT, {}, L"ret = -1 : Invalid argument\n"});
+    }
+
+    std::unique_ptr<ProgramUnderTest> program_;
+};
+
+TEST_F(SessionTest, OverTcpOnLoopback) {
+    if (!Environment().build.starts_with("nettap")) GTEST_SKIP() << "Nettap's link";
+    RunSession({"NewTcp",
+                IDC_BTN_NEW,
+                {{IDC_NETADDR, L"127.0.0.1"}, {IDC_EDIT_PORT, Environment().tcpPort.c_str()}},
+                L"errno = 0 : No error\n"},
+               {});
+}
+
+TEST_F(SessionTest, TcpConnectToAClosedPortIsRefused) {
+    if (!Environment().build.starts_with("nettap")) GTEST_SKIP() << "Nettap's link";
+    Run({"NewTcp",
+         IDC_BTN_NEW,
+         {{IDC_NETADDR, L"127.0.0.1"}, {IDC_EDIT_PORT, L"1"}},
+         L"errno = 0 : No error\n"});
+    program_->Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(program_->Text(IDC_EDIT_RETURN).rfind(L"ret = -1 : ", 0), 0u)
+        << "the library's own text of the refusal";
+}
+
+TEST_F(SessionTest, OverRtuThroughAComPort) {
+    if (!Environment().build.starts_with("linetap")) GTEST_SKIP() << "Linetap's link";
+    EXPECT_EQ(program_->Text(IDC_NETADDR), L"COM1");  // the first serial port
+    RunSession(
+        {"NewRtu",
+         IDC_BTN_NEW,
+         {{IDC_NETADDR, Environment().comPort.c_str()}},
+         L"errno = 0 : No error\n"},
+        {{"SetSlave", IDC_BTN_SET_SLAVE, {{IDC_EDIT_SLAVE, L"1"}}, L"ret = 0 : No error\n"}});
+}
+
+TEST_F(SessionTest, RtuConnectToAMissingPortFailsPlainly) {
+    if (!Environment().build.starts_with("linetap")) GTEST_SKIP() << "Linetap's link";
+    Run({"NewRtu", IDC_BTN_NEW, {{IDC_NETADDR, L"COM200"}}, L"errno = 0 : No error\n"});
+    program_->Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(program_->Text(IDC_EDIT_RETURN).rfind(L"ret = -1 : ", 0), 0u);
+}
+
+}  // namespace
