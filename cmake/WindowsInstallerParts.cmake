@@ -14,6 +14,7 @@ add_subdirectory(tools)
 
 add_executable(installed-program-check
   tests/install/InstalledProgramCheck.cpp
-  tests/install/MasterWindowResources.cpp)
+  tests/windows/ExpectedBuild.cpp
+  tests/windows/ProgramUnderTest.cpp)
 target_link_libraries(installed-program-check PRIVATE resource_sets)
 target_link_options(installed-program-check PRIVATE -mconsole -municode)

@@ -202,14 +202,14 @@ slave=$!
 timeout 60 bash -c "until grep -q 'port [0-9]' '$work/slave.txt'; do sleep 0.1; done" ||
     fail "the slave did not start: $(cat "$work/slave.txt")"
 port=$(grep -o 'port [0-9]*' "$work/slave.txt" | cut -d' ' -f2)
-while IFS='|' read -r locale program language slave_port; do
-    LC_ALL=$locale wine "$check" "$program_dir\\$program.exe" "$program" "$language" \
-        $slave_port || fail "$program.exe under $locale"
+while IFS='|' read -r locale program build slave_port; do
+    LC_ALL=$locale wine "$check" "$program_dir\\$program" "$build" $slave_port ||
+        fail "$program under $locale"
 done <<TABLE
-ja_JP.UTF-8|nettap|ja|$port
-C.UTF-8|nettap|en|$port
-ja_JP.UTF-8|linetap|ja|
-C.UTF-8|linetap|en|
+ja_JP.UTF-8|nettap.exe|nettap-ja|$port
+C.UTF-8|nettap.exe|nettap-en|$port
+ja_JP.UTF-8|linetap.exe|linetap-ja|
+C.UTF-8|linetap.exe|linetap-en|
 TABLE
 kill "$slave"
 wait "$slave" 2>/dev/null || true

@@ -1,6 +1,8 @@
 #include "ProgramUnderTest.h"
 
 #include <windows.h>
+// After <windows.h>, which it needs.
+#include <tlhelp32.h>
 
 #include <chrono>
 #include <thread>
@@ -17,12 +19,27 @@ struct Search {
     HWND found;
 };
 
+// The process that started processId, or 0.
+DWORD ParentOf(DWORD processId) {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    DWORD parent = 0;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && parent == 0;
+         more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ProcessID == processId) parent = entry.th32ParentProcessID;
+    }
+    CloseHandle(snapshot);
+    return parent;
+}
+
 BOOL CALLBACK MatchWindow(HWND window, LPARAM parameter) {
     auto* search = reinterpret_cast<Search*>(parameter);
+    if (!IsWindowVisible(window) || WindowText(window) != *search->caption) return TRUE;
+    // The program's own window, or that of the program it started, as a launcher does.
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    if (processId != search->processId || !IsWindowVisible(window)) return TRUE;
-    if (WindowText(window) != *search->caption) return TRUE;
+    if (processId != search->processId && ParentOf(processId) != search->processId) return TRUE;
     search->found = window;
     return FALSE;
 }

@@ -11,7 +11,8 @@ using HWND = HWND__*;
 
 class ProgramUnderTest {
 public:
-    // Starts exe and waits (bounded) for its visible top-level window with this caption.
+    // Starts exe and waits (bounded) for its visible top-level window with this caption, or that
+    // of the program it starts (a launcher's).
     ProgramUnderTest(const std::wstring& exe, const std::wstring& caption);
     ~ProgramUnderTest();
     ProgramUnderTest(const ProgramUnderTest&) = delete;
