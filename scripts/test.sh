@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks every C++ source against .clang-format, then builds (any warning an error) and runs every
 # test twice: a plain build, then one with AddressSanitizer and UndefinedBehaviorSanitizer. The tests run in a private network namespace that has only
-# loopback, so nothing they do can reach another host. Then each fuzz target runs briefly.
+# loopback, so nothing they do can reach another host. Then each fuzz target runs briefly, the
+# Debian package is checked, and the Windows installer is installed, used, upgraded and removed
+# under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -23,7 +25,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # The Windows installer, and a later version of it to upgrade to, installed, used, upgraded and
 # removed under Wine in a fresh prefix.
 msi=$("$root/scripts/package-windows.sh")
-version=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductVersion" { print $2 }')
+version=$(msiinfo export "$msi" Property | tr -d '\r' |
+    awk -F'\t' '$1 == "ProductVersion" { print $2 }')
 later_msi=$("$root/scripts/package-windows.sh" "${version%.*}.$((${version##*.} + 1))")
 "$root/scripts/isolated.sh" "$root/tests/install/msi-test.sh" "$msi" "$later_msi" \
     "$root/build-windows/installed-program-check.exe"
