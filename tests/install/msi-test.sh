@@ -29,7 +29,7 @@ fail() {
 
 table() { msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4; }
 property() { table "$1" Property | awk -F'\t' -v name="$2" '$1 == name { print $2 }'; }
-upgrade_code="{C2DBAA7A-C6C2-48C4-BFFF-F5272116E9A2}"
+upgrade_code="{C2DBAA7A-C6C2-48C4-BFFF-F5272116E9A2}"  # the product's, for good
 version=$(property "$msi" ProductVersion)
 later_version=$(property "$later_msi" ProductVersion)
 product_code=$(property "$msi" ProductCode)
@@ -61,8 +61,9 @@ while IFS=$'\t' read -r component _ _ attributes _; do
 done < <(table "$msi" Component)
 
 # The major upgrade: every version up to this one, its own included, is removed before this one
-# is installed (Windows Installer compares three fields of a version, so 1.0.0.1 is "equal" to
-# 1.0.0.2), and a later one is a downgrade that stops the install.
+# is installed. Windows Installer compares three fields of a version, so 1.0.0.1 is "equal" to
+# 1.0.0.2: a release that differs in the fourth field replaces the installed one either way, and
+# only a later one in the first three fields is a downgrade that stops the install.
 read -r _ max attributes property < <(table "$msi" Upgrade |
     awk -F'\t' '$7 == "WIX_UPGRADE_DETECTED" { print "-", $3, $5, $7 }')
 [[ $max == "$version" ]] && ((attributes & 0x200)) && ! ((attributes & 0x2)) ||
