@@ -10,8 +10,8 @@
 #include "app/MasterShellDlg.h"
 #include "app/SettingsKeys.h"
 #include "nettap/NettapApp.h"
-#include "platform/ui/qt/DialogWindow.h"
 #include "platform/ui/Paint.h"
+#include "platform/ui/qt/DialogWindow.h"
 #include "res/resource.h"
 
 namespace {
