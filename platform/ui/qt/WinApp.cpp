@@ -16,7 +16,7 @@ bool HasDisplay() {
 }
 }  // namespace
 
-int AfxWinMain(int argc, char* argv[]) {
+int AfxWinMain(int /*argc*/, char* argv[]) {
     if (!HasDisplay()) {
         const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
         std::fprintf(stderr,
