@@ -13,6 +13,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" "$root/build" -DMASTERS_WERROR=ON
 "$root/scripts/ctest.sh" "$root/build"
 
+# The Windows builds, cross-built, and their tests under Wine in the loopback-only namespace,
+# beside the Linux build's simulated slave.
+"$root/scripts/build-windows.sh" "$root/build-windows" >/dev/null
+"$root/scripts/isolated.sh" "$root/tests/windows/wine-tests.sh" "$root/build-windows" "$root/build"
+
 "$root/scripts/build.sh" "$root/build-sanitize" -DMASTERS_SANITIZE=ON -DMASTERS_WERROR=ON
 "$root/scripts/ctest.sh" "$root/build-sanitize"
 
