@@ -35,9 +35,15 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const bool japanese = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE;
     const std::wstring program = BuildPath(LauncherPath(), japanese);
 
-    // The program starts as the launcher was asked to show itself; it takes no command line.
+    // The program shows itself as the launcher was asked to (a shortcut's "Run: Minimized"), and
+    // takes no command line. Nothing else of the launcher's start-up passes on: its handles
+    // stay its own.
+    STARTUPINFOW launcher{};
+    GetStartupInfoW(&launcher);
     STARTUPINFOW startup{};
-    GetStartupInfoW(&startup);
+    startup.cb = sizeof startup;
+    startup.dwFlags = launcher.dwFlags & STARTF_USESHOWWINDOW;
+    startup.wShowWindow = launcher.wShowWindow;
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &process)) {
