@@ -44,9 +44,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     startup.cb = sizeof startup;
     startup.dwFlags = launcher.dwFlags & STARTF_USESHOWWINDOW;
     startup.wShowWindow = launcher.wShowWindow;
+    // Its command line is its name alone, quoted, since the folder's name has blanks.
+    std::wstring commandLine = L"\"" + program + L"\"";
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process)) {
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process)) {
         return static_cast<int>(GetLastError());
     }
     CloseHandle(process.hThread);
