@@ -35,16 +35,16 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const bool japanese = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE;
     const std::wstring program = BuildPath(LauncherPath(), japanese);
 
-    // The program shows itself as the launcher was asked to (a shortcut's "Run: Minimized"), and
-    // takes no command line. Nothing else of the launcher's start-up passes on: its handles
-    // stay its own.
+    // The program shows itself as the launcher was asked to (a shortcut's "Run: Minimized");
+    // nothing else of the launcher's start-up passes on, its handles stay its own.
     STARTUPINFOW launcher{};
     GetStartupInfoW(&launcher);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = launcher.dwFlags & STARTF_USESHOWWINDOW;
     startup.wShowWindow = launcher.wShowWindow;
-    // Its command line is its name alone, quoted, since the folder's name has blanks.
+    // The program takes no arguments: its command line is its name alone, quoted, as the
+    // folder's name has blanks.
     std::wstring commandLine = L"\"" + program + L"\"";
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
