@@ -67,7 +67,12 @@ bool SaveScreenshot(HWND window, const std::wstring& path) {
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     const HGDIOBJ old = SelectObject(memory, bitmap);
@@ -75,9 +80,8 @@ bool SaveScreenshot(HWND window, const std::wstring& path) {
     GdiFlush();
     const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
     const DWORD imageSize = stride * static_cast<DWORD>(height);
-    const BITMAPFILEHEADER file{0x4D42,
-                                sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + imageSize, 0,
-                                0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+    constexpr DWORD kHeaders = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    const BITMAPFILEHEADER file{0x4D42, kHeaders + imageSize, 0, 0, kHeaders};
     std::ofstream out(std::filesystem::path(path), std::ios::binary);
     out.write(reinterpret_cast<const char*>(&file), sizeof file);
     out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
@@ -132,6 +136,12 @@ protected:
 
 std::unique_ptr<ProgramUnderTest> MasterWindowTest::program_;
 
+// First: the window as it opens, before any test has opened a box over it.
+TEST_F(MasterWindowTest, Screenshot) {
+    if (Environment().screenshot.empty()) GTEST_SKIP() << "no MASTERS_SCREENSHOT";
+    EXPECT_TRUE(SaveScreenshot(program_->Window(), Environment().screenshot));
+}
+
 TEST_F(MasterWindowTest, ClientAreaIsTheTemplatesSize) {
     const RECT expected = reference_.Pixels(0, 0, Expected().width, Expected().height);
     RECT client;
@@ -151,14 +161,18 @@ TEST_F(MasterWindowTest, EveryControlHasItsKindTextAndPlaceInDialogUnits) {
         SCOPED_TRACE(testing::Message() << "control " << i << ", ID " << control.id);
         EXPECT_TRUE(SameClass(ClassName(child), control.className));
         EXPECT_EQ(GetDlgCtrlID(child), control.id);
-        if (control.textShown) EXPECT_EQ(WindowText(child), Wide(control.text));
+        if (control.textShown) {
+            EXPECT_EQ(WindowText(child), Wide(control.text));
+        }
         const RECT place = PlaceInClient(child, dialog);
         const RECT want = reference_.Pixels(control.x, control.y, control.cx, control.cy);
         EXPECT_EQ(place.left, want.left);
         EXPECT_EQ(place.top, want.top);
         EXPECT_EQ(place.right, want.right);
         // A combo box's template height includes its dropped-down list.
-        if (control.className != "ComboBox") EXPECT_EQ(place.bottom, want.bottom);
+        if (control.className != "ComboBox") {
+            EXPECT_EQ(place.bottom, want.bottom);
+        }
     }
 }
 
@@ -208,12 +222,6 @@ TEST_F(MasterWindowTest, TheAboutItemOpensTheAboutBoxOwnedByTheMasterWindow) {
     EXPECT_FALSE(IsWindowEnabled(program_->Window()));
     SendMessageW(GetDlgItem(about, IDOK), BM_CLICK, 0, 0);
     EXPECT_TRUE(IsWindowEnabled(program_->Window()));
-}
-
-// Last: what the window shows once every test above has looked at it.
-TEST_F(MasterWindowTest, Screenshot) {
-    if (Environment().screenshot.empty()) GTEST_SKIP() << "no MASTERS_SCREENSHOT";
-    EXPECT_TRUE(SaveScreenshot(program_->Window(), Environment().screenshot));
 }
 
 }  // namespace
