@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -185,6 +186,39 @@ TEST_F(MasterWindowTest, EveryTextFitsItsControl) {
     }
 }
 
+TEST_F(MasterWindowTest, TheResizingRecordHoldsInTheWindow) {
+    const HWND dialog = program_->Window();
+    const std::vector<HWND> children = ChildrenInOrder(dialog);
+    const auto& expected = Expected().controls;
+    ASSERT_EQ(children.size(), expected.size());
+    std::vector<RECT> first;
+    for (HWND child : children) first.push_back(PlaceInClient(child, dialog));
+    RECT frame;
+    GetWindowRect(dialog, &frame);
+    constexpr int kGainX = 60;
+    constexpr int kGainY = 40;
+    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left + kGainX,
+                 frame.bottom - frame.top + kGainY, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const ExpectedControl& control = expected[i];
+        const RECT place = PlaceInClient(children[i], dialog);
+        SCOPED_TRACE(testing::Message() << "control " << i << ", ID " << control.id);
+        EXPECT_EQ(place.left, first[i].left + kGainX * control.moveX / 100);
+        EXPECT_EQ(place.top, first[i].top + kGainY * control.moveY / 100);
+        EXPECT_EQ(place.right - place.left,
+                  first[i].right - first[i].left + kGainX * control.growX / 100);
+        EXPECT_EQ(place.bottom - place.top,
+                  first[i].bottom - first[i].top + kGainY * control.growY / 100);
+    }
+    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const RECT place = PlaceInClient(children[i], dialog);
+        EXPECT_EQ(place.right, first[i].right) << "back at the first size, control " << i;
+        EXPECT_EQ(place.bottom, first[i].bottom) << "back at the first size, control " << i;
+    }
+}
+
 TEST_F(MasterWindowTest, TabOrderIsTemplateOrderOverTheTabStops) {
     std::vector<int> expected;
     for (const ExpectedControl& control : Expected().controls) {
@@ -221,7 +255,14 @@ TEST_F(MasterWindowTest, TheAboutItemOpensTheAboutBoxOwnedByTheMasterWindow) {
     EXPECT_EQ(GetWindow(about, GW_OWNER), program_->Window());
     EXPECT_FALSE(IsWindowEnabled(program_->Window()));
     SendMessageW(GetDlgItem(about, IDOK), BM_CLICK, 0, 0);
+    // The box's modal loop ends after the click has returned; a loaded machine may take a while.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((IsWindow(about) || !IsWindowEnabled(program_->Window())) &&
+           std::chrono::steady_clock::now() < deadline) {
+        Sleep(20);
+    }
     EXPECT_TRUE(IsWindowEnabled(program_->Window()));
+    EXPECT_FALSE(IsWindow(about));
 }
 
 }  // namespace
