@@ -15,7 +15,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 # The Windows builds, cross-built, and their tests under Wine in the loopback-only namespace,
 # beside the Linux build's simulated slave.
-"$root/scripts/build-windows.sh" "$root/build-windows" >/dev/null
+"$root/scripts/build-windows.sh" "$root/build-windows" -DMASTERS_WERROR=ON >/dev/null
 "$root/scripts/isolated.sh" "$root/tests/windows/wine-tests.sh" "$root/build-windows" "$root/build"
 
 "$root/scripts/build.sh" "$root/build-sanitize" -DMASTERS_SANITIZE=ON -DMASTERS_WERROR=ON

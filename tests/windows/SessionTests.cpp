@@ -87,7 +87,9 @@ protected:
         for (const auto& [id, text] : step.fields) program_->Type(id, text);
         program_->Click(step.button);
         EXPECT_EQ(program_->Text(IDC_EDIT_RETURN), step.status);
-        if (step.dataField != 0) EXPECT_EQ(program_->Text(step.dataField), step.data);
+        if (step.dataField != 0) {
+            EXPECT_EQ(program_->Text(step.dataField), step.data);
+        }
     }
 
     void RunSession(const Step& create, std::initializer_list<Step> before) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -67,7 +68,12 @@ bool SaveScreenshot(HWND window, const std::wstring& path) {
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     const HGDIOBJ old = SelectObject(memory, bitmap);
@@ -75,9 +81,8 @@ bool SaveScreenshot(HWND window, const std::wstring& path) {
     GdiFlush();
     const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
     const DWORD imageSize = stride * static_cast<DWORD>(height);
-    const BITMAPFILEHEADER file{0x4D42,
-                                sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + imageSize, 0,
-                                0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+    constexpr DWORD kHeaders = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    const BITMAPFILEHEADER file{0x4D42, kHeaders + imageSize, 0, 0, kHeaders};
     std::ofstream out(std::filesystem::path(path), std::ios::binary);
     out.write(reinterpret_cast<const char*>(&file), sizeof file);
     out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
@@ -132,6 +137,12 @@ protected:
 
 std::unique_ptr<ProgramUnderTest> MasterWindowTest::program_;
 
+// First: the window as it opens, before any test has opened a box over it.
+TEST_F(MasterWindowTest, Screenshot) {
+    if (Environment().screenshot.empty()) GTEST_SKIP() << "no MASTERS_SCREENSHOT";
+    EXPECT_TRUE(SaveScreenshot(program_->Window(), Environment().screenshot));
+}
+
 TEST_F(MasterWindowTest, ClientAreaIsTheTemplatesSize) {
     const RECT expected = reference_.Pixels(0, 0, Expected().width, Expected().height);
     RECT client;
@@ -151,14 +162,18 @@ TEST_F(MasterWindowTest, EveryControlHasItsKindTextAndPlaceInDialogUnits) {
         SCOPED_TRACE(testing::Message() << "control " << i << ", ID " << control.id);
         EXPECT_TRUE(SameClass(ClassName(child), control.className));
         EXPECT_EQ(GetDlgCtrlID(child), control.id);
-        if (control.textShown) EXPECT_EQ(WindowText(child), Wide(control.text));
+        if (control.textShown) {
+            EXPECT_EQ(WindowText(child), Wide(control.text));
+        }
         const RECT place = PlaceInClient(child, dialog);
         const RECT want = reference_.Pixels(control.x, control.y, control.cx, control.cy);
         EXPECT_EQ(place.left, want.left);
         EXPECT_EQ(place.top, want.top);
         EXPECT_EQ(place.right, want.right);
         // A combo box's template height includes its dropped-down list.
-        if (control.className != "ComboBox") EXPECT_EQ(place.bottom, want.bottom);
+        if (control.className != "ComboBox") {
+            EXPECT_EQ(place.bottom, want.bottom);
+        }
     }
 }
 
@@ -168,6 +183,39 @@ TEST_F(MasterWindowTest, EveryTextFitsItsControl) {
         const RECT place = reference_.Pixels(control.x, control.y, control.cx, control.cy);
         EXPECT_LE(reference_.TextWidth(Wide(control.text)), place.right - place.left)
             << std::string(control.text.begin(), control.text.end());
+    }
+}
+
+TEST_F(MasterWindowTest, TheResizingRecordHoldsInTheWindow) {
+    const HWND dialog = program_->Window();
+    const std::vector<HWND> children = ChildrenInOrder(dialog);
+    const auto& expected = Expected().controls;
+    ASSERT_EQ(children.size(), expected.size());
+    std::vector<RECT> first;
+    for (HWND child : children) first.push_back(PlaceInClient(child, dialog));
+    RECT frame;
+    GetWindowRect(dialog, &frame);
+    constexpr int kGainX = 60;
+    constexpr int kGainY = 40;
+    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left + kGainX,
+                 frame.bottom - frame.top + kGainY, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const ExpectedControl& control = expected[i];
+        const RECT place = PlaceInClient(children[i], dialog);
+        SCOPED_TRACE(testing::Message() << "control " << i << ", ID " << control.id);
+        EXPECT_EQ(place.left, first[i].left + kGainX * control.moveX / 100);
+        EXPECT_EQ(place.top, first[i].top + kGainY * control.moveY / 100);
+        EXPECT_EQ(place.right - place.left,
+                  first[i].right - first[i].left + kGainX * control.growX / 100);
+        EXPECT_EQ(place.bottom - place.top,
+                  first[i].bottom - first[i].top + kGainY * control.growY / 100);
+    }
+    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const RECT place = PlaceInClient(children[i], dialog);
+        EXPECT_EQ(place.right, first[i].right) << "back at the first size, control " << i;
+        EXPECT_EQ(place.bottom, first[i].bottom) << "back at the first size, control " << i;
     }
 }
 
@@ -207,13 +255,14 @@ TEST_F(MasterWindowTest, TheAboutItemOpensTheAboutBoxOwnedByTheMasterWindow) {
     EXPECT_EQ(GetWindow(about, GW_OWNER), program_->Window());
     EXPECT_FALSE(IsWindowEnabled(program_->Window()));
     SendMessageW(GetDlgItem(about, IDOK), BM_CLICK, 0, 0);
+    // The box's modal loop ends after the click has returned; a loaded machine may take a while.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((IsWindow(about) || !IsWindowEnabled(program_->Window())) &&
+           std::chrono::steady_clock::now() < deadline) {
+        Sleep(20);
+    }
     EXPECT_TRUE(IsWindowEnabled(program_->Window()));
-}
-
-// Last: what the window shows once every test above has looked at it.
-TEST_F(MasterWindowTest, Screenshot) {
-    if (Environment().screenshot.empty()) GTEST_SKIP() << "no MASTERS_SCREENSHOT";
-    EXPECT_TRUE(SaveScreenshot(program_->Window(), Environment().screenshot));
+    EXPECT_FALSE(IsWindow(about));
 }
 
 }  // namespace

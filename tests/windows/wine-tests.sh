@@ -22,6 +22,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap "exit 1" INT TERM
 
 # Bounds for a loaded machine; each wait ends as soon as its condition holds.
 wait_until() {

@@ -29,9 +29,9 @@ const wchar_t* Wide(const char16_t* text) {
 constexpr wchar_t kNetAddressClass[] = L"msctls_netaddress";
 
 struct DialogState {
-    DialogWindowHost* host;
+    DialogWindowHost* host = nullptr;
     std::span<const DialogLayoutEntry> layout;
-    const std::function<int(NativeWindow*)>* initialize;
+    const std::function<int(NativeWindow*)>* initialize = nullptr;
     WNDPROC systemProcedure = nullptr;
     std::vector<HWND> controls;  // in template order
     std::vector<ControlPlace> firstPlaces;
@@ -144,7 +144,10 @@ NativeWindow* CreateDialogWindow(unsigned templateId, NativeWindow* owner, Dialo
                                  std::span<const DialogLayoutEntry> layout,
                                  const std::function<int(NativeWindow*)>& initialize) {
     EnsureNetAddressClass();
-    auto* state = new DialogState{&host, layout, &initialize};
+    auto* state = new DialogState;
+    state->host = &host;
+    state->layout = layout;
+    state->initialize = &initialize;
     HWND window = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId), owner,
                                      &DialogProcedure, reinterpret_cast<LPARAM>(state));
     if (window == nullptr) delete state;
