@@ -1,6 +1,7 @@
 #include "DialogAccessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -71,12 +72,69 @@ private:
     }
 };
 
+// An editable drop-down box named by its label, where Qt's own would be called by its value; its
+// parts are its text field and its list, both named as the box.
+class NamedComboBoxAccessible final : public QAccessibleWidget {
+public:
+    explicit NamedComboBoxAccessible(QComboBox* combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox) {
+        addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
+    }
+
+    int childCount() const override { return 2; }
+
+    QAccessibleInterface* child(int index) const override {
+        QWidget* parts[] = {Combo()->view(), Combo()->lineEdit()};
+        if (index < 0 || index >= 2 || parts[index] == nullptr) return nullptr;
+        return QAccessible::queryAccessibleInterface(parts[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) return -1;
+        if (child->object() == Combo()->view()) return 0;
+        if (child->object() == Combo()->lineEdit()) return 1;
+        return -1;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return Combo()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.expandable = true;
+        state.expanded = Combo()->view()->isVisible();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == showMenuAction()) {
+            Combo()->showPopup();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
 QAccessibleInterface* DialogAccessibleOf(const QString&, QObject* object) {
     if (auto* window = qobject_cast<DialogWindow*>(object)) {
         return new DialogWindowAccessible(window);
     }
     if (auto* frame = qobject_cast<GroupBoxFrame*>(object)) {
         return new QAccessibleWidget(frame, QAccessible::Grouping);
+    }
+    auto* combo = qobject_cast<QComboBox*>(object);
+    if (combo != nullptr && combo->isEditable() && !combo->accessibleName().isEmpty()) {
+        return new NamedComboBoxAccessible(combo);
     }
     return nullptr;
 }
@@ -89,8 +147,12 @@ void NameFieldsByTheirLabels(const std::vector<QWidget*>& controls) {
         QLabel* label = LabelBefore(control, controls);
         if (label == nullptr) continue;
         label->setBuddy(control);
-        // A drop-down box would otherwise be called by the value it shows.
-        control->setAccessibleName(WithoutMnemonic(label->text()));
+        const QString name = WithoutMnemonic(label->text());
+        control->setAccessibleName(name);
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            combo->lineEdit()->setAccessibleName(name);
+            combo->view()->setAccessibleName(name);
+        }
     }
 }
 

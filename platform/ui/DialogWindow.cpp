@@ -181,8 +181,12 @@ void DialogWindow::FitIntoScreen() {
     if (fittedIntoScreen_ || minimumSize() == maximumSize()) return;
     fittedIntoScreen_ = true;
     const QSize room = screen()->availableGeometry().size() - kFrameAllowance;
-    if (width() <= room.width() && height() <= room.height()) return;
-    resize(size().boundedTo(room));
+    QSize fitted = size().boundedTo(room);
+    if (fitted == size()) return;
+    // The scroll bar one direction needs is given room, so the other needs none if it fits.
+    if (fitted.height() < height()) fitted.rwidth() += verticalBar_->sizeHint().width();
+    if (fitted.width() < width()) fitted.rheight() += horizontalBar_->sizeHint().height();
+    resize(fitted.boundedTo(room));
 }
 
 void DialogWindow::wheelEvent(QWheelEvent* event) {
