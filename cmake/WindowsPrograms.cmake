@@ -48,8 +48,8 @@ set(ICON_SVG ${CMAKE_CURRENT_SOURCE_DIR}/res/icons/modbus-masters.svg)
 set(ICON_FILE ${CMAKE_CURRENT_BINARY_DIR}/res/mainframe.ico)
 set(MANIFEST_FILE ${CMAKE_CURRENT_SOURCE_DIR}/res/windows/app.manifest)
 add_custom_command(OUTPUT ${ICON_FILE}
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/res/windows/make-icon.sh ${ICON_SVG} ${ICON_FILE}
-  DEPENDS ${ICON_SVG} ${CMAKE_CURRENT_SOURCE_DIR}/res/windows/make-icon.sh)
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scripts/windows-icon.sh ${ICON_SVG} ${ICON_FILE}
+  DEPENDS ${ICON_SVG} ${CMAKE_CURRENT_SOURCE_DIR}/scripts/windows-icon.sh)
 
 function(add_windows_build name prefix language code)
   set(RESOURCE_SET ${prefix}${language}Resources)

@@ -10,6 +10,25 @@
 
 enum class ControlKind { PushButton, EditText, ComboBox, LText, GroupBox, NetAddress, Icon };
 
+// The system's window class of a kind of control, as a resource script names it.
+constexpr const char* WindowClassOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::PushButton:
+        case ControlKind::GroupBox:
+            return "Button";
+        case ControlKind::EditText:
+            return "Edit";
+        case ControlKind::ComboBox:
+            return "ComboBox";
+        case ControlKind::LText:
+        case ControlKind::Icon:
+            return "Static";
+        case ControlKind::NetAddress:
+            return "msctls_netaddress";
+    }
+    return "Static";
+}
+
 // A rectangle in dialog units: x, y, width, height.
 struct DialogRect {
     short x = 0;

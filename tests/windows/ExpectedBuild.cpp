@@ -7,24 +7,6 @@
 
 namespace {
 
-const char* ClassOf(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::PushButton:
-        case ControlKind::GroupBox:
-            return "Button";
-        case ControlKind::EditText:
-            return "Edit";
-        case ControlKind::ComboBox:
-            return "ComboBox";
-        case ControlKind::LText:
-        case ControlKind::Icon:
-            return "Static";
-        case ControlKind::NetAddress:
-            return "msctls_netaddress";
-    }
-    return "";
-}
-
 bool ShowsTemplateText(ControlKind kind) {
     return kind == ControlKind::PushButton || kind == ControlKind::GroupBox ||
            kind == ControlKind::LText;
@@ -65,7 +47,7 @@ ExpectedBuild ExpectedFor(std::string_view build) {
         const DialogControl& control = master.controls[i];
         const DialogLayoutEntry share =
             i < master.layout.entries.size() ? master.layout.entries[i] : DialogLayoutEntry{};
-        expected.controls.push_back({ClassOf(control.kind), control.id, Text(control.text),
+        expected.controls.push_back({WindowClassOf(control.kind), control.id, Text(control.text),
                                      ShowsTemplateText(control.kind), control.rect.x,
                                      control.rect.y, control.rect.cx, control.rect.cy,
                                      (control.style & WS_TABSTOP) != 0, share.moveX, share.moveY,

@@ -61,6 +61,9 @@ private:
 
 // The window as the screen shows it, as a 24-bit bitmap file.
 bool SaveScreenshot(HWND window, const std::wstring& path) {
+    // Painted whole first: the program's thread paints every control before it answers.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SendMessageW(window, WM_NULL, 0, 0);
     RECT rect;
     GetWindowRect(window, &rect);
     const int width = rect.right - rect.left;

@@ -48,24 +48,6 @@ std::string Language(WORD identifier) {
     return "LANGUAGE " + Hex(identifier & 0x3FF) + ", " + Hex(identifier >> 10) + "\n";
 }
 
-const char* ClassOf(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::PushButton:
-        case ControlKind::GroupBox:
-            return "Button";
-        case ControlKind::EditText:
-            return "Edit";
-        case ControlKind::ComboBox:
-            return "ComboBox";
-        case ControlKind::LText:
-        case ControlKind::Icon:
-            return "Static";
-        case ControlKind::NetAddress:
-            return "msctls_netaddress";
-    }
-    return "Static";
-}
-
 std::string Rect(const DialogRect& rect) {
     return std::to_string(rect.x) + ", " + std::to_string(rect.y) + ", " + std::to_string(rect.cx) +
            ", " + std::to_string(rect.cy);
@@ -77,8 +59,8 @@ std::string Control(const DialogControl& control) {
     const std::string text =
         control.kind == ControlKind::Icon ? std::to_string(control.icon) : Quoted(control.text);
     return "    CONTROL " + text + ", " + std::to_string(control.id) + ", \"" +
-           ClassOf(control.kind) + "\", " + Hex(control.style) + ", " + Rect(control.rect) + ", " +
-           Hex(control.exStyle) + "\n";
+           WindowClassOf(control.kind) + "\", " + Hex(control.style) + ", " + Rect(control.rect) +
+           ", " + Hex(control.exStyle) + "\n";
 }
 
 std::string Dialog(const DialogTemplate& dialog) {

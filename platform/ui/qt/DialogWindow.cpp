@@ -2,14 +2,18 @@
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <algorithm>
 
 #include "ControlFactory.h"
+#include "DialogAccessibility.h"
 #include "DialogUnits.h"
 #include "GroupBoxFrame.h"
 #include "Menu.h"
@@ -32,6 +36,21 @@ Qt::WindowFlags FlagsOf(const DialogTemplate& dialogTemplate) {
     return flags;
 }
 
+// What a window manager's frame adds to a window, allowed for before the frame exists: a title
+// bar above and a border around.
+constexpr QSize kFrameAllowance(16, 48);
+
+bool IsTitledFrame(const QWidget* control) {
+    const auto* frame = qobject_cast<const GroupBoxFrame*>(control);
+    return frame == nullptr || !frame->Title().isEmpty();
+}
+
+// Scrolls by the least that brings the span [start, end) into [0, room), its start first.
+void ScrollSpanIntoRoom(QScrollBar& bar, int start, int end, int room) {
+    const int shift = std::min(std::max(0, end - room), start);
+    bar.setValue(bar.value() + shift);
+}
+
 DialogLayoutEntry LayoutOf(const DialogTemplate& dialogTemplate, std::size_t index) {
     return index < dialogTemplate.layout.entries.size() ? dialogTemplate.layout.entries[index]
                                                         : DialogLayoutEntry{};
@@ -43,7 +62,10 @@ DialogWindow::DialogWindow(DialogWindowHost& host, const DialogTemplate& dialogT
                            QWidget* parent)
     : QDialog(parent, FlagsOf(dialogTemplate)),
       host_(&host),
-      applicationWindow_(IsApplicationWindow(dialogTemplate)) {
+      applicationWindow_(IsApplicationWindow(dialogTemplate)),
+      horizontalBar_(new QScrollBar(Qt::Horizontal, this)),
+      verticalBar_(new QScrollBar(Qt::Vertical, this)) {
+    InstallDialogAccessibility();
     setWindowTitle(QString::fromUtf16(dialogTemplate.caption));
     setFont(DialogFontOf(dialogTemplate.font));
     const DialogBaseUnits units = BaseUnitsOf(font());
@@ -64,7 +86,16 @@ DialogWindow::DialogWindow(DialogWindowHost& host, const DialogTemplate& dialogT
                     [this, id = control.id] { SendCommand(id); });
         }
     }
+    std::vector<QWidget*> widgets;
+    for (const PlacedControl& control : controls_) widgets.push_back(control.widget);
+    NameFieldsByTheirLabels(widgets);
     StackControls();
+    for (QScrollBar* bar : {horizontalBar_, verticalBar_}) {
+        bar->hide();
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->raise();
+        connect(bar, &QScrollBar::valueChanged, this, &DialogWindow::PlaceControls);
+    }
     // Alt+Space opens the window menu wherever the focus is, a text field included.
     auto* windowMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(windowMenuKey, &QShortcut::activated, this,
@@ -97,15 +128,78 @@ int DialogWindow::RunModal() {
 }
 
 void DialogWindow::resizeEvent(QResizeEvent*) {
+    PlaceControls();
+}
+
+void DialogWindow::PlaceControls() {
     if (!firstSize_.isValid()) return;
-    const int gainX = width() - firstSize_.width();
-    const int gainY = height() - firstSize_.height();
+    // Below the first size in either direction a scroll bar takes its edge, which leaves less
+    // room in the other direction too.
+    const int barHeight = horizontalBar_->sizeHint().height();
+    const int barWidth = verticalBar_->sizeHint().width();
+    bool scrollX = width() < firstSize_.width();
+    const bool scrollY = height() - (scrollX ? barHeight : 0) < firstSize_.height();
+    scrollX = scrollX || width() - (scrollY ? barWidth : 0) < firstSize_.width();
+    const QSize room(width() - (scrollY ? barWidth : 0), height() - (scrollX ? barHeight : 0));
+    {
+        const QSignalBlocker blockX(horizontalBar_);
+        const QSignalBlocker blockY(verticalBar_);
+        horizontalBar_->setRange(0, std::max(0, firstSize_.width() - room.width()));
+        horizontalBar_->setPageStep(room.width());
+        horizontalBar_->setGeometry(0, room.height(), room.width(), barHeight);
+        horizontalBar_->setVisible(scrollX);
+        verticalBar_->setRange(0, std::max(0, firstSize_.height() - room.height()));
+        verticalBar_->setPageStep(room.height());
+        verticalBar_->setGeometry(room.width(), 0, barWidth, room.height());
+        verticalBar_->setVisible(scrollY);
+    }
+    const QPoint scrolled(scrollX ? horizontalBar_->value() : 0,
+                          scrollY ? verticalBar_->value() : 0);
+    const int gainX = room.width() - firstSize_.width();
+    const int gainY = room.height() - firstSize_.height();
     for (const PlacedControl& control : controls_) {
-        const QRect& first = control.templatePlace;
+        const QRect first = control.templatePlace.translated(-scrolled);
         const ControlPlace place = ResizedPlace(
             {first.x(), first.y(), first.width(), first.height()}, control.layout, gainX, gainY);
         control.widget->setGeometry(place.x, place.y, place.width, place.height);
     }
+}
+
+void DialogWindow::showEvent(QShowEvent*) {
+    FitIntoScreen();
+}
+
+void DialogWindow::FitIntoScreen() {
+    // Once, before the window first shows; a window of fixed size keeps it.
+    if (fittedIntoScreen_ || minimumSize() == maximumSize()) return;
+    fittedIntoScreen_ = true;
+    const QSize room = screen()->availableGeometry().size() - kFrameAllowance;
+    QSize fitted = size().boundedTo(room);
+    if (fitted == size()) return;
+    // The scroll bar one direction needs is given room, so the other needs none if it fits.
+    if (fitted.height() < height()) fitted.rwidth() += verticalBar_->sizeHint().width();
+    if (fitted.width() < width()) fitted.rheight() += horizontalBar_->sizeHint().height();
+    resize(fitted.boundedTo(room));
+}
+
+void DialogWindow::wheelEvent(QWheelEvent* event) {
+    QScrollBar* bar = !verticalBar_->isHidden() ? verticalBar_ : horizontalBar_;
+    if (!bar->isHidden()) {
+        QCoreApplication::sendEvent(bar, event);
+    } else {
+        event->ignore();
+    }
+}
+
+std::vector<QWidget*> DialogWindow::ReadingOrder() const {
+    std::vector<QWidget*> order;
+    for (const PlacedControl& control : controls_) {
+        if (IsTitledFrame(control.widget)) order.push_back(control.widget);
+    }
+    for (QScrollBar* bar : {horizontalBar_, verticalBar_}) {
+        if (!bar->isHidden()) order.push_back(bar);
+    }
+    return order;
 }
 
 QWidget* DialogWindow::Control(int id) const {
@@ -151,6 +245,7 @@ bool DialogWindow::focusNextPrevChild(bool next) {
     const int target =
         current < 0 ? (next ? 0 : count - 1) : (current + (next ? 1 : count - 1)) % count;
     tabStops_[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    ScrollIntoView(tabStops_[target]);
     return true;
 }
 
@@ -170,6 +265,14 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
             if (!plain) break;
             SendCommand(IDCANCEL);
             return;
+        case Qt::Key_Menu:
+            if (!plain) break;
+            OpenContextMenuOfFocus();
+            return;
+        case Qt::Key_F10:
+            if (event->modifiers() != Qt::ShiftModifier) break;
+            OpenContextMenuOfFocus();
+            return;
         default:
             break;
     }
@@ -186,9 +289,44 @@ void DialogWindow::paintEvent(QPaintEvent*) {
     Send(WM_PAINT);
 }
 
+void DialogWindow::OpenContextMenuOfFocus() {
+    // The focused control opens its own menu; one without a menu passes the event on to the
+    // dialog, which opens the window menu.
+    QWidget* focus = focusWidget() != nullptr ? focusWidget() : this;
+    const QPoint inside = focus->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, inside, focus->mapToGlobal(inside));
+    QCoreApplication::sendEvent(focus, &event);
+}
+
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        OpenWindowMenu(mapToGlobal(QPoint(0, 0)));
+        return;
+    }
     if (childAt(event->pos()) != nullptr) return;
     OpenWindowMenu(event->globalPos());
+}
+
+void DialogWindow::ScrollIntoView(const QWidget* control) {
+    const QRect place = control->geometry();
+    if (!horizontalBar_->isHidden()) {
+        ScrollSpanIntoRoom(*horizontalBar_, place.left(), place.right() + 1,
+                           horizontalBar_->width());
+    }
+    if (!verticalBar_->isHidden()) {
+        ScrollSpanIntoRoom(*verticalBar_, place.top(), place.bottom() + 1, verticalBar_->height());
+    }
+}
+
+bool DialogWindow::SystemCommandAvailable(UINT command) const {
+    switch (command) {
+        case SC_RESTORE:
+            return isMinimized() || isMaximized();
+        case SC_MAXIMIZE:
+            return (windowFlags() & Qt::WindowMaximizeButtonHint) != 0 && !isMaximized();
+        default:
+            return true;
+    }
 }
 
 void DialogWindow::OpenWindowMenu(const QPoint& globalPosition) {
@@ -201,7 +339,7 @@ void DialogWindow::OpenWindowMenu(const QPoint& globalPosition) {
             continue;
         }
         QAction* action = menu.addAction(QString::fromStdU16String(item.text));
-        action->setEnabled((item.flags & MF_GRAYED) == 0);
+        action->setEnabled((item.flags & MF_GRAYED) == 0 && SystemCommandAvailable(item.id));
         action->setData(item.id);
     }
     // The command runs after the menu has closed, as the platform delivers it.

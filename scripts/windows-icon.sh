@@ -2,7 +2,7 @@
 # Renders the program icon's drawing into the icon group's 13 images and packs them into one
 # .ico: 16 and 256 colours as bitmaps at 48, 32, 24 and 16 pixels, 32-bit with alpha as
 # bitmaps at the same sizes, and 256 pixels as PNG.
-#   make-icon.sh DRAWING.svg OUTPUT.ico
+#   windows-icon.sh DRAWING.svg OUTPUT.ico
 set -euo pipefail
 svg=$1
 ico=$2
