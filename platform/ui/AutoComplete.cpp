@@ -37,6 +37,8 @@ public:
         setCaseSensitivity(Qt::CaseInsensitive);
         setFilterMode(Qt::MatchContains);
         popup()->setAccessibleName(ListName());
+        // A window of its own, which would otherwise take the application's font, not the dialog's.
+        popup()->setFont(edit.font());
         // Typing narrows the list; entries are fetched when it opens, not on every key.
         connect(&edit, &QLineEdit::textEdited, this, [this] {
             if (!popup()->isVisible()) Refresh();
