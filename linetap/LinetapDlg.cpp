@@ -30,11 +30,15 @@ void AddStrings(CComboBox& box, const WCHAR* const (&items)[N]) {
 }
 
 // The port field offers the machine's ports by the names it takes, with what an alias stands for.
+// A name longer than a click reads from the field would reach the library cut, naming another
+// device, so it is not offered: the port it stands for is.
 AutoCompleteSource PortCompletion(SerialPortLister listSerialPorts) {
     return [listSerialPorts = std::move(listSerialPorts)] {
         std::vector<AutoCompleteEntry> entries;
         for (SerialPortName& port : listSerialPorts()) {
-            entries.push_back({std::move(port.name), std::move(port.target)});
+            if (port.name.size() < kFieldTextCapacity) {
+                entries.push_back({std::move(port.name), std::move(port.target)});
+            }
         }
         return entries;
     };

@@ -50,7 +50,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == widget() && event->type() == QEvent::KeyPress && !popup()->isVisible()) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier) {
+            if (key->key() == Qt::Key_Down &&
+                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
                 OpenList(static_cast<QLineEdit*>(widget())->text());
                 return true;
             }

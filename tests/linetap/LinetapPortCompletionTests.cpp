@@ -109,6 +109,27 @@ TEST_F(LinetapPortCompletionTest, EachOpeningAsksForThePortsAfresh) {
     driver_.Press(Qt::Key_Escape);
 }
 
+// A click reads 99 characters of the field; a longer path would name another device.
+TEST_F(LinetapPortCompletionTest, AnAliasLongerThanAClickReadsIsNotOffered) {
+    const std::string longestReadWhole = devices_.Path("serial/by-id/usb-");
+    devices_.AddLink("serial/by-id/usb-" + std::string(99 - longestReadWhole.size(), 'A'),
+                     "../../ttyUSB0");
+    devices_.AddLink("serial/by-id/usb-" + std::string(100 - longestReadWhole.size(), 'B'),
+                     "../../ttyUSB0");
+    driver_.Type(IDC_NETADDR, "usb-");
+    const QStringList shown = Shown();
+    ASSERT_EQ(shown.size(), 2);  // with the fixture's own alias, after this one
+    EXPECT_TRUE(shown.first().startsWith(QString::fromStdString(longestReadWhole) + "AAA"));
+    driver_.Press(Qt::Key_Down);
+    driver_.Press(Qt::Key_Return);
+    EXPECT_EQ(driver_.Text(IDC_NETADDR).size(), 99);
+    driver_.Click(IDC_BTN_NEW);
+    driver_.Type(IDC_EDIT_SLAVE, QString::number(kSlaveId));
+    driver_.Click(IDC_BTN_SET_SLAVE);
+    driver_.Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(ReturnCode(), "ret = 0 : No error\n");
+}
+
 TEST_F(LinetapPortCompletionTest, TheListIsNamedInTheBuildsLanguageAndWideEnoughToRead) {
     FocusPortField();
     driver_.Press(Qt::Key_Down);
