@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/serial/LinuxSerialPorts.h"
+#include "platform/serial/SerialPortNamesLinux.h"
 #include "support/DeviceFolder.h"
 
 namespace {

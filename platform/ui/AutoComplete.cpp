@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <algorithm>
+#include <utility>
 
 #include "Resources.h"
 
@@ -39,7 +40,7 @@ public:
         popup()->setAccessibleName(ListName());
         // A window of its own, which would otherwise take the application's font, not the dialog's.
         popup()->setFont(edit.font());
-        // Typing narrows the list; entries are fetched when it opens, not on every key.
+        // Entries are fetched as the list opens; typing into an open list only narrows it.
         connect(&edit, &QLineEdit::textEdited, this, [this] {
             if (!popup()->isVisible()) Refresh();
         });

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/serial/LinuxSerialPorts.h"
+#include "platform/serial/SerialPortNamesLinux.h"
 
 class DeviceFolder {
 public:

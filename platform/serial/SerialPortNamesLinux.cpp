@@ -1,4 +1,4 @@
-#include "LinuxSerialPorts.h"
+#include "SerialPortNamesLinux.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/serial/LinuxSerialPorts.h"
+#include "platform/serial/SerialPortNamesLinux.h"
 #include "support/DeviceFolder.h"
 
 namespace {
@@ -37,9 +37,9 @@ struct EnumerationCase {
     std::vector<Offered> expected;
 };
 
-class LinuxSerialPortsTest : public testing::TestWithParam<EnumerationCase> {};
+class SerialPortNamesLinuxTest : public testing::TestWithParam<EnumerationCase> {};
 
-TEST_P(LinuxSerialPortsTest, OffersTheSerialPortsThatAreThere) {
+TEST_P(SerialPortNamesLinuxTest, OffersTheSerialPortsThatAreThere) {
     DeviceFolder folder;
     GetParam().arrange(folder);
     const std::string aliasFolder = folder.Path("");
@@ -103,7 +103,7 @@ const EnumerationCase kEnumerationCases[] = {
      {{"serial/by-id/usb-Caf\xE9-if00", "ttyUSB0"}, {"ttyUSB0", ""}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Devices, LinuxSerialPortsTest, testing::ValuesIn(kEnumerationCases),
+INSTANTIATE_TEST_SUITE_P(Devices, SerialPortNamesLinuxTest, testing::ValuesIn(kEnumerationCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
