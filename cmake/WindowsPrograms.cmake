@@ -24,6 +24,7 @@ set_target_properties(modbus PROPERTIES
 add_library(platform_ui STATIC
   ${PLATFORM_UI_SHARED_SOURCES}
   platform/ui/win32/AppServices.cpp
+  platform/ui/win32/AutoComplete.cpp
   platform/ui/win32/ComboBox.cpp
   platform/ui/win32/DeviceContext.cpp
   platform/ui/win32/Dialog.cpp
@@ -35,7 +36,8 @@ add_library(platform_ui STATIC
 target_include_directories(platform_ui PUBLIC platform/ui platform/ui/win32)
 target_link_libraries(platform_ui PUBLIC platform_crt comctl32)
 
-add_library(platform_serial STATIC platform/serial/windows/DeviceNamespace.cpp)
+add_library(platform_serial STATIC platform/serial/windows/DeviceNamespace.cpp
+            platform/serial/windows/SerialPortNames.cpp)
 
 add_library(master_core STATIC ${MASTER_CORE_SOURCES})
 target_link_libraries(master_core PUBLIC platform_ui platform_serial modbus)
