@@ -7,8 +7,8 @@
 namespace {
 
 constexpr int kPortTextCapacity = 256;
-// The device directory and the whole port text: a path is never cut short, since a shorter
-// path would name another device.
+// The field gives at most 99 characters; the path is the device directory and all of them, not
+// cut any further, since a shorter path would name another device.
 constexpr char kDeviceDirectory[] = "/dev/";
 constexpr int kDevicePathCapacity = sizeof kDeviceDirectory - 1 + kPortTextCapacity;
 
@@ -80,8 +80,17 @@ void CLinetapDlg::OnBnClickedBtnNew() {
 
     // A context held before is left as it is: neither closed nor freed.
     m_ctx = modbus_new_rtu(devicePath, baud, parity, dataBits, stopBits);
+    m_lineAsked = {baud, parity, dataBits, stopBits};
     ComposeErrnoStatus(m_ctx != nullptr);
     ShowStatus();
+}
+
+int CLinetapDlg::ClaimLink() {
+    return ClaimSerialLine(m_ctx, m_lineAsked);
+}
+
+void CLinetapDlg::ReleaseLink() {
+    ReleaseSerialLine(m_ctx);
 }
 
 void CLinetapDlg::OnBnClickedBtnSetSlave() {

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "TerminalRate.h"
+
 namespace {
 
 constexpr int kBits = 4096;
@@ -189,6 +191,10 @@ termios SimulatedSlave::LineSettings() const {
     termios settings{};
     tcgetattr(ptySlave_, &settings);
     return settings;
+}
+
+unsigned SimulatedSlave::LineRate() const {
+    return TerminalRate(ptySlave_);
 }
 
 void SimulatedSlave::WithMapping(const std::function<void(modbus_mapping_t&)>& use) {
