@@ -15,7 +15,7 @@ struct SerialLineSettings {
 
 // Takes the connected context's port for itself and makes it run as asked. 0 on success, else
 // the error number of the refusal: EBUSY when another holds the port, EINVAL when the device
-// runs otherwise than asked; a refused port is left as it was found, for the caller to close.
+// runs otherwise than asked. A refused port is let go again, for the caller to close.
 int ClaimSerialLine(modbus_t* ctx, const SerialLineSettings& asked);
 
 // Before the context closes: lets others have the port again.

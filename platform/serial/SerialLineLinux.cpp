@@ -38,7 +38,7 @@ bool FramesAsAsked(const termios2& line, const SerialLineSettings& asked) {
 }
 
 bool RunsAt(const termios2& line, int baud) {
-    return baud > 0 && line.c_ospeed == static_cast<speed_t>(baud) &&
+    return line.c_ospeed == static_cast<speed_t>(baud) &&
            line.c_ispeed == static_cast<speed_t>(baud);
 }
 
@@ -64,9 +64,10 @@ int SettleLine(int fd, const SerialLineSettings& asked) {
 
 int ClaimSerialLine(modbus_t* ctx, const SerialLineSettings& asked) {
     const int fd = modbus_get_socket(ctx);
-    // The lock keeps out whoever opened the port before; exclusive mode, whoever comes after.
+    // The lock keeps out whoever else locks the port, root included; exclusive mode keeps out
+    // whoever else opens it from now on, root excepted.
     if (flock(fd, LOCK_EX | LOCK_NB) == -1) return errno == EWOULDBLOCK ? EBUSY : errno;
-    int refusal = ioctl(fd, TIOCEXCL) == -1 ? errno : SettleLine(fd, asked);
+    const int refusal = ioctl(fd, TIOCEXCL) == -1 ? errno : SettleLine(fd, asked);
     if (refusal != 0) {
         ReleaseSerialLine(ctx);
         flock(fd, LOCK_UN);
