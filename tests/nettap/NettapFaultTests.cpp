@@ -36,7 +36,6 @@ INSTANTIATE_TEST_SUITE_P(Table, NettapFaults, testing::ValuesIn(FaultScenarios(T
 struct PortFault {
     const char* name;
     const char* port;
-    const char* creationStatus;
 };
 
 void PrintTo(const PortFault& fault, std::ostream* os) {
@@ -51,22 +50,20 @@ TEST_P(NettapPortFaults, APortThatDoesNotExistFailsAtCreation) {
     CreateContext({{IDC_NETADDR, "127.0.0.1"}, {IDC_EDIT_PORT, "502"}});
     ASSERT_NE(Context(), nullptr);
     CreateContext({{IDC_EDIT_PORT, GetParam().port}});
-    EXPECT_EQ(ReturnCode(), GetParam().creationStatus);
+    EXPECT_EQ(ReturnCode(), "errno = 22 : Invalid argument\n");
     EXPECT_EQ(Context(), nullptr);
     driver_.Click(IDC_BTN_CONNECT);
     EXPECT_EQ(ReturnCode(), "ret = -1 : Invalid argument\n");
 }
 
-constexpr char kNoSuchPort[] = "errno = 22 : Invalid argument\n";
-
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, NettapPortFaults,
     testing::Values(
-        PortFault{"AboveSixteenBits",    "70000",        kNoSuchPort},
-        PortFault{"JustAboveTheHighest", "65536",        kNoSuchPort},
-        PortFault{"Negative",            "-1",           kNoSuchPort},
-        PortFault{"BeyondAnInt",         "99999999999",  kNoSuchPort}),
+        PortFault{"AboveSixteenBits",    "70000"},
+        PortFault{"JustAboveTheHighest", "65536"},
+        PortFault{"Negative",            "-1"},
+        PortFault{"BeyondAnInt",         "99999999999"}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
