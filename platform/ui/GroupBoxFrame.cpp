@@ -1,5 +1,6 @@
 #include "GroupBoxFrame.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 GroupBoxFrame::GroupBoxFrame(const QString& title, QWidget* parent)
@@ -21,7 +22,7 @@ QRect GroupBoxFrame::TitleRect() const {
     return {indent, 0, metrics.horizontalAdvance(title_) + 2 * margin, metrics.height()};
 }
 
-void GroupBoxFrame::paintEvent(QPaintEvent*) {
+void GroupBoxFrame::paintEvent(QPaintEvent* event) {
     // An etched frame whose top edge runs through the middle of the title, as the platform
     // draws a group box.
     QPainter painter(this);
@@ -32,7 +33,8 @@ void GroupBoxFrame::paintEvent(QPaintEvent*) {
     painter.drawRect(frame);
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(frame.translated(1, 1));
-    if (title_.isEmpty()) return;
+    // A repaint inside the frame, of a field the frame holds, leaves the title as it was.
+    if (title_.isEmpty() || event->rect().top() >= metrics.height()) return;
     const QRect titleRect = TitleRect();
     painter.fillRect(titleRect, palette().window());
     painter.setPen(palette().color(QPalette::WindowText));
