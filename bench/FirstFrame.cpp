@@ -6,6 +6,7 @@
 // Usage: first_frame [--idle SECONDS] PROGRAM [ARGUMENTS...]
 // Prints: milliseconds-to-first-frame peak-RSS-KiB [idle-CPU-milliseconds]
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,11 +91,22 @@ int main(int argc, char* argv[]) {
         execvp(argv[first], argv + first);
         _exit(127);
     }
+    // Bounded for a loaded machine; a program that never paints is ended, not left behind.
+    const auto deadline = start + std::chrono::seconds(60);
     double milliseconds = -1;
     while (milliseconds < 0) {
         std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
-            xcb_wait_for_event(connection), &std::free);
-        if (!event) Fail("lost the X server");
+            xcb_poll_for_event(connection), &std::free);
+        if (!event) {
+            if (xcb_connection_has_error(connection) || Clock::now() > deadline) {
+                kill(pid, SIGTERM);
+                waitpid(pid, nullptr, 0);
+                Fail("no frame painted");
+            }
+            pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+            poll(&readable, 1, 100);
+            continue;
+        }
         const int type = event->response_type & 0x7F;
         if (type == XCB_CREATE_NOTIFY) {
             // Watched from creation, so no paint can come before the watch.

@@ -16,6 +16,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME=$scratch XDG_RUNTIME_DIR=$scratch
 
+mkdir -p "$results"
 declare -A programs=([nettap]=$build/nettap-en [plain_nettap]=$build/bench/plain_nettap
                      [linetap]=$build/linetap-en [plain_linetap]=$build/bench/plain_linetap)
 order=(nettap plain_nettap linetap plain_linetap)
