@@ -16,9 +16,11 @@
 #include <QTest>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BenchMain.h"
@@ -61,6 +63,14 @@ struct ClickSide {
     std::function<void()> click;
     PaintCount* dataPaints;  // null: time the click to its status line only
 };
+
+// This thread's processor time: what the click costs the program, which a loaded machine's
+// preemption does not lengthen.
+inline double ThreadMicroseconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+}
 
 // The value a fraction of the way through the sorted values: 0.5 is the median.
 inline double Quantile(std::vector<double> values, double fraction) {
@@ -112,8 +122,8 @@ void ClickAlternated(benchmark::State& state, const Link& link, const Workload& 
     };
     PaintCount dialogPaints(driver.Control(workload.dataField));
     PaintCount plainPaints(plain.DataField());
-    const char* const names[] = {"dialog_status_us", "floor_status_us", "bare_us",
-                                 "dialog_painted_us", "floor_painted_us"};
+    const char* const names[] = {"dialog_status", "floor_status", "bare", "dialog_painted",
+                                 "floor_painted"};
     const ClickSide sides[] = {{clickDialog, nullptr},
                                {clickPlain, nullptr},
                                {callBare, nullptr},
@@ -122,40 +132,46 @@ void ClickAlternated(benchmark::State& state, const Link& link, const Workload& 
     constexpr int kSides = std::size(sides);
     const bool dataChanges = changing && !workload.write;
     const int clicks = Rounds().clicksPerRound;
-    std::vector<double> perClick[kSides];
+    // Per click, by the wall clock and by this thread's processor time.
+    std::vector<double> wall[kSides], cpu[kSides];
     bool painted = true;
     int round = 0;
     for (auto _ : state) {
         for (int turn = 0; turn < kSides; ++turn) {
             const int side = (turn + round) % kSides;
             const ClickSide& way = sides[side];
-            const auto start = std::chrono::steady_clock::now();
+            const auto wallStart = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadMicroseconds();
             for (int i = 0; i < clicks; ++i) {
                 const int before = way.dataPaints != nullptr ? way.dataPaints->count : 0;
                 way.click();
                 if (way.dataPaints != nullptr)
                     painted &= Paint(*way.dataPaints, before, dataChanges);
             }
+            cpu[side].push_back((ThreadMicroseconds() - cpuStart) / clicks);
             const std::chrono::duration<double, std::micro> took =
-                std::chrono::steady_clock::now() - start;
-            perClick[side].push_back(took.count() / clicks);
+                std::chrono::steady_clock::now() - wallStart;
+            wall[side].push_back(took.count() / clicks);
         }
         ++round;
     }
-    std::vector<double> statusRatios, paintedRatios;
-    for (int i = 0; i < round; ++i) {
-        statusRatios.push_back(perClick[0][i] / perClick[1][i]);
-        paintedRatios.push_back(perClick[3][i] / perClick[4][i]);
-    }
-    for (int side = 0; side < kSides; ++side) {
-        state.counters[names[side]] = Quantile(perClick[side], 0.5);
-    }
-    // The ratio of each round's neighbouring runs, and how far the rounds spread.
-    for (const auto& [name, ratios] :
-         {std::pair("status_ratio", &statusRatios), std::pair("painted_ratio", &paintedRatios)}) {
-        state.counters[name] = Quantile(*ratios, 0.5);
-        state.counters[std::string(name) + "_q1"] = Quantile(*ratios, 0.25);
-        state.counters[std::string(name) + "_q3"] = Quantile(*ratios, 0.75);
+    for (const auto& [clock, times] : {std::pair("", &wall), std::pair("_cpu", &cpu)}) {
+        for (int side = 0; side < kSides; ++side) {
+            state.counters[std::string(names[side]) + clock + "_us"] =
+                Quantile((*times)[side], 0.5);
+        }
+        // The ratio of each round's neighbouring runs, and how far the rounds spread.
+        for (const auto& [name, dialogSide, floorSide] :
+             {std::tuple("status", 0, 1), std::tuple("painted", 3, 4)}) {
+            std::vector<double> ratios;
+            for (int i = 0; i < round; ++i) {
+                ratios.push_back((*times)[dialogSide][i] / (*times)[floorSide][i]);
+            }
+            const std::string key = std::string(name) + clock + "_ratio";
+            state.counters[key] = Quantile(ratios, 0.5);
+            state.counters[key + "_q1"] = Quantile(ratios, 0.25);
+            state.counters[key + "_q3"] = Quantile(ratios, 0.75);
+        }
     }
 
     const QString expected = QString("ret = %1 : No error\n").arg(workload.count);

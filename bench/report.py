@@ -34,11 +34,21 @@ def micro(entry):
     return entry["real_time"] * scale
 
 
+def click_ratio(c, name, goal):
+    cells = []
+    for clock, label in (("", "wall"), ("_cpu", "CPU")):
+        key = f"{name}{clock}_ratio"
+        cells.append(f"{label} " + ratio(c[key], goal, (c[key + "_q1"], c[key + "_q3"])))
+    return ", ".join(cells)
+
+
 def click_table(clicks, rounds):
     print(f"Clicks: {rounds} rounds of 100 clicks per side; each round runs the dialog, the floor "
           "and the bare call one after the other, each round starting with another of them. "
-          "Times are medians of the rounds' per-click times; a ratio is the median of the "
-          "rounds' own ratios, with the middle half of the rounds in brackets.\n")
+          "Times are medians of the rounds' per-click wall-clock times; a ratio is the median of "
+          "the rounds' own ratios, with the middle half of the rounds in brackets, by the wall "
+          "clock and by the GUI thread's processor time (which the other programs on a loaded "
+          "machine do not lengthen).\n")
     print("| Click | Slave values | Bare call µs | Dialog → status µs | Floor → status µs "
           "| Dialog / floor, status | Dialog → painted µs | Floor → painted µs "
           "| Dialog / floor, painted |")
@@ -47,21 +57,19 @@ def click_table(clicks, rounds):
         for workload in ("FC1x2000", "FC3x125", "FC15x1968", "FC16x123"):
             for values in ("fixed", "changing"):
                 c = clicks[f"Click/{link}/{workload}/{values}"]
-                status = ratio(c["status_ratio"], STATUS_GOAL,
-                               (c["status_ratio_q1"], c["status_ratio_q3"]))
-                painted = ratio(c["painted_ratio"], PAINTED_GOAL,
-                                (c["painted_ratio_q1"], c["painted_ratio_q3"]))
                 print(f"| {link} {workload} | {values} | {c['bare_us']:.1f} "
-                      f"| {c['dialog_status_us']:.1f} | {c['floor_status_us']:.1f} | {status} "
+                      f"| {c['dialog_status_us']:.1f} | {c['floor_status_us']:.1f} "
+                      f"| {click_ratio(c, 'status', STATUS_GOAL)} "
                       f"| {c['dialog_painted_us']:.1f} | {c['floor_painted_us']:.1f} "
-                      f"| {painted} |")
+                      f"| {click_ratio(c, 'painted', PAINTED_GOAL)} |")
     print()
     c = clicks["Click/TCP/FC1x2000/changing"]
     print(f"Where a click that changes 4,000 characters goes (TCP FC1 x 2000, changing, the "
-          f"floor): {c['bare_us']:.0f} µs the libmodbus call, "
-          f"{c['floor_status_us'] - c['bare_us']:.0f} µs formatting the text and Qt's layout of "
-          f"it in setText, {c['floor_painted_us'] - c['floor_status_us']:.0f} µs Qt's paint "
-          "of the field; the dialog pays the same layout and paint.\n")
+          f"floor, processor time of the GUI thread): {c['bare_cpu_us']:.0f} µs the libmodbus "
+          f"call, {c['floor_status_cpu_us'] - c['bare_cpu_us']:.0f} µs the mouse events, the "
+          f"button's repaints, the format and Qt's layout of the text in setText, "
+          f"{c['floor_painted_cpu_us'] - c['floor_status_cpu_us']:.0f} µs Qt's paint of the "
+          "field; the dialog pays the same layout and paint.\n")
 
 
 def startup_table(results):
