@@ -21,31 +21,18 @@ std::size_t FormatReadValues(WCHAR* text, std::size_t capacity, const Element* v
     constexpr char kHexDigits[] = "0123456789abcdef";
     if (capacity == 0) return 0;
     std::size_t length = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && length + 1 < capacity; ++i) {
         unsigned value = values[i];
-        if (value < 16 && minDigits == 1 && length + 2 < capacity) {  // a bit: most reads
-            text[length++] = static_cast<WCHAR>(kHexDigits[value]);
-            text[length++] = u' ';
-            continue;
-        }
         const int digits = std::max(minDigits, static_cast<int>(std::bit_width(value) + 3) / 4);
-        const std::size_t itemLength = static_cast<std::size_t>(digits) + 1;  // and the blank
-        if (length + itemLength < capacity) {
-            for (int d = digits - 1; d >= 0; --d, value >>= 4) {
-                text[length + d] = static_cast<WCHAR>(kHexDigits[value & 0xF]);
-            }
-            text[length + digits] = u' ';
-            length += itemLength;
-            continue;
-        }
-        // The last item that fits only in part: as much of it as there is room for.
         WCHAR item[2 * sizeof(unsigned) + 1];
         for (int d = digits - 1; d >= 0; --d, value >>= 4) {
             item[d] = static_cast<WCHAR>(kHexDigits[value & 0xF]);
         }
         item[digits] = u' ';
-        for (std::size_t c = 0; length + 1 < capacity; ++c) text[length++] = item[c];
-        break;
+        // The last item may fit only in part: as much of it as there is room for.
+        const std::size_t itemLength = std::min<std::size_t>(digits + 1, capacity - 1 - length);
+        std::copy_n(item, itemLength, text + length);
+        length += itemLength;
     }
     text[length] = 0;
     return length;

@@ -76,6 +76,6 @@ constexpr std::array<DialogLayoutEntry, N> GrowingWithTheWindow(
 constexpr DialogTemplate MasterDialog(const WCHAR* caption, short height,
                                       std::span<const DialogControl> controls,
                                       std::span<const DialogLayoutEntry> layout) {
-    return {IDD_MASTER_DIALOG, caption,        {0, 0, 403, height}, kMasterDialogStyle,
-            WS_EX_APPWINDOW,   kDialogFont,    controls,            {0, layout}};
+    return {IDD_MASTER_DIALOG, caption,  {0, 0, 403, height}, kMasterDialogStyle, WS_EX_APPWINDOW,
+            kDialogFont,       controls, {0, layout}};
 }

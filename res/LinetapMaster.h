@@ -1,7 +1,8 @@
 #pragma once
 
 // Linetap's master window in both languages, in template order (which is also the tab
-// order): the link and slave frames, the eight function-code frames and the Return Code row; and its resizing record.
+// order): the link and slave frames, the eight function-code frames and the Return Code row; and
+// its resizing record.
 
 #include <iterator>
 
@@ -99,7 +100,8 @@ inline constexpr BilingualControl kControls[] = {
 // clang-format on
 static_assert(std::size(kControls) == 81);
 
-inline constexpr auto kLayout = GrowingWithTheWindow(kControls, {IDC_BTN_CONNECT, IDC_BTN_SET_SLAVE});
+inline constexpr auto kLayout =
+    GrowingWithTheWindow(kControls, {IDC_BTN_CONNECT, IDC_BTN_SET_SLAVE});
 
 inline constexpr short kHeight = 569;
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Nettap's master window in both languages, in template order (which is also the tab
-// order): the link frame, the eight function-code frames and the Return Code row; and its resizing record.
+// order): the link frame, the eight function-code frames and the Return Code row; and its resizing
+// record.
 
 #include <iterator>
 

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libmodbus-dev
           libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev
           fonts-ipafont-gothic fonts-horai-umefont
-          python3-pymodbus python3-serial-asyncio clang libclang-rt-14-dev
+          python3-pymodbus python3-serial-asyncio clang clang-format-14 libclang-rt-14-dev
           xvfb xauth xdotool x11-utils openbox imagemagick iproute2 util-linux stress-ng
           librsvg2-bin desktop-file-utils appstream lintian dpkg-dev linux-perf)
 missing=()
@@ -15,6 +15,6 @@ done
 if ((${#missing[@]})); then
     sudo=""
     [[ $(id -u) -eq 0 ]] || sudo=sudo
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"
 fi

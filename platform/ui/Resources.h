@@ -128,12 +128,11 @@ constexpr DialogControl Icon(UINT icon, DialogRect rect) {
     return {ControlKind::Icon, -1, nullptr, rect, kIconStyle, 0, icon};
 }
 
-// Control IDs must be unique within a program; labels and frames share -1.
-template <std::size_t N>
-constexpr bool AllUnique(const int (&ids)[N]) {
-    for (std::size_t i = 0; i < N; ++i) {
-        for (std::size_t j = i + 1; j < N; ++j) {
-            if (ids[i] == ids[j]) return false;
+// Within a template every control ID names one control; labels, frames and icons share -1.
+constexpr bool ControlIdsDistinct(std::span<const DialogControl> controls) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            if (controls[i].id != -1 && controls[i].id == controls[j].id) return false;
         }
     }
     return true;

@@ -54,7 +54,7 @@ CWnd* AfxGetMainWnd() {
     return theOnlyApp != nullptr ? theOnlyApp->m_pMainWnd : nullptr;
 }
 
-int AfxWinMain(int argc, char* argv[]) {
+int AfxWinMain(int /*argc*/, char* argv[]) {
     if (!HasDisplay()) {
         const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
         std::fprintf(stderr,

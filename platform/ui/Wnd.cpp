@@ -91,9 +91,6 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SYSCOMMAND:
             RunSystemCommand(static_cast<UINT>(wParam & 0xFFF0));
             return 0;
-        case WM_CLOSE:
-            m_window->close();
-            return 0;
         default:
             return 0;
     }

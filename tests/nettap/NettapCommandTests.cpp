@@ -187,11 +187,8 @@ struct TokenRow {
 
 TEST_F(NettapSessionTest, StoresEachTokensLowBitsForACoilAndARegister) {
     Connect();
-    const TokenRow rows[] = {{"1", 0x01, 0x0001},        {"0x1A", 0x1A, 0x001A},
-                             {"ff", 0xFF, 0x00FF},       {"-1", 0xFF, 0xFFFF},
-                             {"100", 0x00, 0x0100},      {"12345", 0x45, 0x2345},
-                             {"80000000", 0xFF, 0xFFFF}, {"-80000001", 0x00, 0x0000},
-                             {"5G", 0x05, 0x0005},       {"0xG", 0x00, 0x0000}};
+    // How a token parses is the run-time's, tested there; these rows show which bits of it land.
+    const TokenRow rows[] = {{"ff", 0xFF, 0x00FF}, {"12345", 0x45, 0x2345}, {"-1", 0xFF, 0xFFFF}};
     for (const TokenRow& row : rows) {
         SCOPED_TRACE(row.token.toStdString());
         Run(IDC_BTN_WRITE_REGISTER, {{IDC_EDIT_WR_ADDR, "7"}, {IDC_EDIT_WR_DATA, row.token}});

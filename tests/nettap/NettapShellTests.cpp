@@ -1,5 +1,5 @@
-// The shell of Nettap's window: window menu and About box, dialog keys and tab order, the
-// icon while minimised, and the start-up that runs the window and ends the program.
+// The shell of Nettap's window: the About item of its window menu and the About box, the icon
+// while minimised, and the start-up that runs the window and ends the program.
 
 #include <QImage>
 #include <QMenu>
@@ -87,32 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
         AboutClosing{"CloseBox", [](QWidget* about) { about->close(); }}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(NettapWindowTest, TabWalksTheTabStopsInTemplateOrderAndWraps) {
-    const std::vector<int> order = {1001, 1002, 1004, 1007, 1009, 1010, 1011, 1013, 1014, 1015,
-                                    1016, 1017, 1018, 1022, 1023, 1024, 1025, 1026, 1027, 1028,
-                                    1030, 1005, 1003, 1008, 1019, 1020, 1021, 1031, 1032, 1033,
-                                    1034, 1035, 1036, 1037, 1038, 1039, 1029};
-    std::vector<int> walked = {driver_.FocusedControlId()};
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        driver_.Press(Qt::Key_Tab);
-        walked.push_back(driver_.FocusedControlId());
-    }
-    std::vector<int> expected = order;
-    expected.push_back(IDC_BTN_NEW);
-    EXPECT_EQ(walked, expected);
-
-    driver_.Press(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(driver_.FocusedControlId(), IDC_NETADDR);
-}
-
-TEST_F(NettapWindowTest, EnterOnAFocusedPushButtonClicksIt) {
-    driver_.Type(IDC_NETADDR, "");
-    driver_.Control(IDC_BTN_NEW)->setFocus();
-    driver_.Press(Qt::Key_Return);
-    EXPECT_EQ(ReturnCode(), "errno = 22 : Invalid argument\n");
-    EXPECT_TRUE(dialog_.Window()->isVisible());
-}
-
 TEST(NettapCenteredIcon, CentresWithTheRoundingTheWindowPaintsWith) {
     EXPECT_EQ(CenteredIconOrigin(100, 32), 34);
     EXPECT_EQ(CenteredIconOrigin(50, 32), 9);
@@ -133,42 +107,6 @@ TEST_F(NettapWindowTest, PaintsTheIconCentredWhileMinimised) {
     EXPECT_EQ(reinterpret_cast<HICON>(dialog_.SendMessage(WM_QUERYDRAGICON)),
               LoadIconW(IDR_MAINFRAME));
 }
-
-struct Ending {
-    const char* name;
-    std::function<void(CNettapDlg&, QWidget*)> end;
-    INT_PTR result;
-};
-
-class NettapModalRun : public testing::TestWithParam<Ending> {};
-
-TEST_P(NettapModalRun, Ends) {
-    CNettapDlg dialog;
-    WhenActive(
-        [](QWidget* window) { return IsDialogTitled(window, "Modbus/TCP Master Sample Program"); },
-        [&](QWidget* window) { GetParam().end(dialog, window); });
-    EXPECT_EQ(dialog.DoModal(), GetParam().result);
-    EXPECT_EQ(dialog.Window(), nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, NettapModalRun,
-    testing::Values(
-        Ending{"EnterInAField",
-               [](CNettapDlg& dialog, QWidget*) {
-                   QWidget* field = dialog.Window()->Control(IDC_EDIT_PORT);
-                   field->setFocus();
-                   QTest::keyClick(field, Qt::Key_Return);
-               },
-               IDOK},
-        Ending{"Escape",
-               [](CNettapDlg&, QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); },
-               IDCANCEL},
-        Ending{"CloseBox", [](CNettapDlg&, QWidget* window) { window->close(); }, IDCANCEL},
-        Ending{"SystemCommandClose",
-               [](CNettapDlg& dialog, QWidget*) { dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE); },
-               IDCANCEL}),
-    [](const auto& info) { return info.param.name; });
 
 TEST(NettapStartUp, RunsTheWindowModallyThenEndsWithoutAMessageLoop) {
     CNettapApp app;

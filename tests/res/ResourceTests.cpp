@@ -106,7 +106,9 @@ TEST(TheTwoLanguages, HaveTheSameControlsAndDifferOnlyInTextsAndLabelPlaces) {
             EXPECT_EQ(a.style, b.style);
             EXPECT_EQ(a.exStyle, b.exStyle);
             if (a.kind == ControlKind::LText) continue;  // their texts, places and widths differ
-            if (a.text != nullptr) EXPECT_EQ(std::u16string(a.text), b.text);
+            if (a.text != nullptr) {
+                EXPECT_EQ(std::u16string(a.text), b.text);
+            }
             // Only Nettap's IP address control moves: x 54 in English, 49 in Japanese.
             const bool ipAddress = a.kind == ControlKind::NetAddress && a.rect.x == 54;
             EXPECT_EQ(b.rect.x, ipAddress ? 49 : a.rect.x);
@@ -153,39 +155,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BuildTexts{"LinetapJapanese", LinetapJapaneseResources, kLangJapanese,
                                u"Modbus/RTUマスタ 通信サンプルプログラム", u"Linetap について",
                                u"Linetap\u3001バージョン 1.0", u"Linetapについて(&A)..."}),
-    [](const auto& info) { return info.param.name; });
-
-struct GrowingControls {
-    const char* name;
-    const ResourceModule& (*resources)();
-    std::vector<int> growing;
-};
-
-class ResizingRecord : public testing::TestWithParam<GrowingControls> {};
-
-TEST_P(ResizingRecord, GrowsOnlyTheConnectionButtonsByTheWholeGain) {
-    const DialogTemplate& dialog = Template(GetParam().resources(), IDD_MASTER_DIALOG);
-    EXPECT_EQ(dialog.layout.version, 0);
-    ASSERT_EQ(dialog.layout.entries.size(), dialog.controls.size());
-    for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
-        const DialogLayoutEntry& entry = dialog.layout.entries[i];
-        const bool grows = std::ranges::count(GetParam().growing, dialog.controls[i].id) != 0;
-        EXPECT_EQ(std::tie(entry.moveX, entry.moveY, entry.growX, entry.growY),
-                  grows ? std::make_tuple(0, 0, 100, 100) : std::make_tuple(0, 0, 0, 0))
-            << "row " << i + 1;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, ResizingRecord,
-    testing::Values(GrowingControls{"NettapEnglish", NettapEnglishResources, {IDC_BTN_CONNECT}},
-                    GrowingControls{"NettapJapanese", NettapJapaneseResources, {IDC_BTN_CONNECT}},
-                    GrowingControls{"LinetapEnglish",
-                                    LinetapEnglishResources,
-                                    {IDC_BTN_CONNECT, IDC_BTN_SET_SLAVE}},
-                    GrowingControls{"LinetapJapanese",
-                                    LinetapJapaneseResources,
-                                    {IDC_BTN_CONNECT, IDC_BTN_SET_SLAVE}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

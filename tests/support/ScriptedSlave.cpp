@@ -1,17 +1,11 @@
 #include "ScriptedSlave.h"
 
-#include <arpa/inet.h>
 #include <modbus.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/socket.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 
 namespace {
 
@@ -51,56 +45,24 @@ void Append(std::vector<std::uint8_t>& to, std::initializer_list<unsigned> bytes
 
 }  // namespace
 
-ScriptedSlave::ScriptedSlave(Transport transport, int slaveId)
-    : transport_(transport), slaveId_(slaveId) {}
+ScriptedSlave::ScriptedSlave(Transport transport, int slaveId,
+                             std::unique_ptr<LoopbackTransport> loopback)
+    : transport_(transport), slaveId_(slaveId), loopback_(std::move(loopback)) {
+    loopback_->Start([this](int fd) { return Receive(fd); });
+}
 
 std::unique_ptr<ScriptedSlave> ScriptedSlave::Open(Transport transport, int slaveId,
                                                    std::string* error) {
-    std::unique_ptr<ScriptedSlave> slave(new ScriptedSlave(transport, slaveId));
-    if (transport == Transport::Tcp) {
-        slave->listenSocket_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (slave->listenSocket_ == -1 ||
-            bind(slave->listenSocket_, reinterpret_cast<sockaddr*>(&address), length) == -1 ||
-            listen(slave->listenSocket_, SOMAXCONN) == -1 ||
-            getsockname(slave->listenSocket_, reinterpret_cast<sockaddr*>(&address), &length) ==
-                -1) {
-            *error = std::string("cannot listen on loopback: ") + std::strerror(errno);
-            return nullptr;
-        }
-        slave->port_ = ntohs(address.sin_port);
-    } else {
-        char name[256] = {};
-        if (openpty(&slave->ptyMaster_, &slave->ptySlave_, name, nullptr, nullptr) == -1) {
-            *error = std::string("cannot open a pseudo-terminal: ") + std::strerror(errno);
-            return nullptr;
-        }
-        termios settings{};
-        tcgetattr(slave->ptySlave_, &settings);
-        cfmakeraw(&settings);
-        tcsetattr(slave->ptySlave_, TCSANOW, &settings);
-        slave->devicePath_ = name;
-    }
-    if (pipe(slave->stopPipe_) == -1) {
-        *error = std::string("cannot make a pipe: ") + std::strerror(errno);
-        return nullptr;
-    }
-    slave->thread_ = std::thread([s = slave.get()] { s->Serve(); });
-    return slave;
+    std::unique_ptr<LoopbackTransport> loopback =
+        transport == Transport::Tcp ? LoopbackTransport::ListenTcp("127.0.0.1", 0, error)
+                                    : LoopbackTransport::OpenPseudoTerminal(error);
+    if (!loopback) return nullptr;
+    return std::unique_ptr<ScriptedSlave>(
+        new ScriptedSlave(transport, slaveId, std::move(loopback)));
 }
 
 ScriptedSlave::~ScriptedSlave() {
-    if (thread_.joinable()) {
-        const char stop = 1;
-        (void)!write(stopPipe_[1], &stop, 1);
-        thread_.join();
-    }
-    for (int fd : {listenSocket_, ptyMaster_, ptySlave_, stopPipe_[0], stopPipe_[1]}) {
-        if (fd != -1) close(fd);
-    }
+    loopback_->Stop();
 }
 
 void ScriptedSlave::ScriptNext(Fault fault, int exceptionCode) {
@@ -118,46 +80,15 @@ std::uint16_t ScriptedSlave::RegisterValue(int request, int address) {
     return static_cast<std::uint16_t>(request << 8 | (address & 0xFF));
 }
 
-void ScriptedSlave::Serve() {
-    struct Connection {
-        int fd;
-        std::vector<std::uint8_t> input;
-    };
-    std::vector<Connection> connections;
-    if (ptyMaster_ != -1) connections.push_back({ptyMaster_, {}});
-    for (;;) {
-        // The stop pipe, the listening socket if any, then each connection.
-        std::vector<pollfd> fds{{stopPipe_[0], POLLIN, 0}};
-        if (listenSocket_ != -1) fds.push_back({listenSocket_, POLLIN, 0});
-        const std::size_t firstConnection = fds.size();
-        for (const Connection& connection : connections) fds.push_back({connection.fd, POLLIN, 0});
-        if (poll(fds.data(), fds.size(), -1) == -1) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        if (fds[0].revents != 0) break;
-        for (std::size_t i = 0; i < connections.size(); ++i) {
-            if (fds[firstConnection + i].revents == 0) continue;
-            Connection& connection = connections[i];
-            std::uint8_t bytes[MODBUS_TCP_MAX_ADU_LENGTH];
-            const ssize_t n = read(connection.fd, bytes, sizeof bytes);
-            if (n > 0) connection.input.insert(connection.input.end(), bytes, bytes + n);
-            const bool keep = n > 0 ? AnswerRequests(connection.fd, connection.input)
-                                    : connection.fd == ptyMaster_;
-            if (!keep) {
-                close(connection.fd);
-                connection.fd = -1;
-            }
-        }
-        std::erase_if(connections, [](const Connection& c) { return c.fd == -1; });
-        if (listenSocket_ != -1 && (fds[1].revents & POLLIN) != 0) {
-            const int client = accept(listenSocket_, nullptr, nullptr);
-            if (client != -1) connections.push_back({client, {}});
-        }
-    }
-    for (const Connection& connection : connections) {
-        if (connection.fd != ptyMaster_) close(connection.fd);
-    }
+bool ScriptedSlave::Receive(int fd) {
+    std::uint8_t bytes[MODBUS_TCP_MAX_ADU_LENGTH];
+    const ssize_t n = read(fd, bytes, sizeof bytes);
+    std::vector<std::uint8_t>& input = inputs_[fd];
+    if (n > 0) input.insert(input.end(), bytes, bytes + n);
+    // A line stays open for the slave's life; a TCP connection ends with its peer.
+    const bool keep = n > 0 ? AnswerRequests(fd, input) : transport_ == Transport::Rtu;
+    if (!keep) inputs_.erase(fd);
+    return keep;
 }
 
 std::size_t ScriptedSlave::RequestLength(const std::vector<std::uint8_t>& input) const {
@@ -223,7 +154,7 @@ bool ScriptedSlave::Answer(int fd, const std::uint8_t* request, int number, cons
             Append(reply, {value >> 8, value & 0xFF});
         }
     }
-    if (step.fault == Fault::Late && !Delay(kLateByMs)) return true;
+    if (step.fault == Fault::Late && !loopback_->Delay(kLateByMs)) return true;
     return WriteAll(fd, Frame(request, std::move(reply), step));
 }
 
@@ -255,11 +186,6 @@ std::vector<std::uint8_t> ScriptedSlave::Frame(const std::uint8_t* request,
         frame.insert(frame.end(), std::begin(kTrailing), std::end(kTrailing));
     if (fault == Fault::CutShort) frame.resize(frame.size() - kCutBytes);
     return frame;
-}
-
-bool ScriptedSlave::Delay(int milliseconds) {
-    pollfd stop{stopPipe_[0], POLLIN, 0};
-    return poll(&stop, 1, milliseconds) == 0;
 }
 
 void ScriptedSlave::MarkAnswered() {

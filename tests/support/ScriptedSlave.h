@@ -13,8 +13,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
+#include <unordered_map>
 #include <vector>
+
+#include "slave/LoopbackTransport.h"
 
 enum class Transport { Tcp, Rtu };
 
@@ -44,8 +46,8 @@ public:
     ScriptedSlave(const ScriptedSlave&) = delete;
     ScriptedSlave& operator=(const ScriptedSlave&) = delete;
 
-    int Port() const { return port_; }
-    const std::string& DevicePath() const { return devicePath_; }
+    int Port() const { return loopback_->Port(); }
+    const std::string& DevicePath() const { return loopback_->DevicePath(); }
 
     // How the next request is answered (exceptionCode for Fault::Exception); the ones after it
     // are answered rightly.
@@ -64,8 +66,10 @@ private:
         int exceptionCode;
     };
 
-    ScriptedSlave(Transport transport, int slaveId);
-    void Serve();
+    ScriptedSlave(Transport transport, int slaveId, std::unique_ptr<LoopbackTransport> loopback);
+    // Reads what came on connection fd and answers every whole request in it; false when the
+    // connection is to go.
+    bool Receive(int fd);
     // Answers every whole request in the connection's input; false when the connection is to go.
     bool AnswerRequests(int fd, std::vector<std::uint8_t>& input);
     // The length of the request at the start of input, or 0 while it is incomplete.
@@ -74,23 +78,17 @@ private:
     bool Answer(int fd, const std::uint8_t* request, int number, const Step& step);
     std::vector<std::uint8_t> Frame(const std::uint8_t* request, std::vector<std::uint8_t> pdu,
                                     const Step& step) const;
-    // Waits for the given time unless Stop comes first; false when it came.
-    bool Delay(int milliseconds);
     void MarkAnswered();
 
     const Transport transport_;
     const int slaveId_;
-    int listenSocket_ = -1;
-    int port_ = 0;
-    int ptyMaster_ = -1;
-    int ptySlave_ = -1;
-    std::string devicePath_;
-    int stopPipe_[2] = {-1, -1};
+    // Each connection's bytes not yet taken as a request; used by the serving thread alone.
+    std::unordered_map<int, std::vector<std::uint8_t>> inputs_;
 
     std::mutex mutex_;
     std::condition_variable answeredChanged_;
     std::deque<Step> script_;
     int received_ = 0;
     int answered_ = 0;
-    std::thread thread_;
+    std::unique_ptr<LoopbackTransport> loopback_;
 };

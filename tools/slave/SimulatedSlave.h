@@ -5,16 +5,15 @@
 // thread until stopped, answers at once, and remembers the requests it answered.
 
 #include <modbus.h>
-#include <poll.h>
 #include <termios.h>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "LoopbackTransport.h"
 
 class SimulatedSlave {
 public:
@@ -24,7 +23,8 @@ public:
         int countOrValue;  // the count of a read or multiple write, the value of a single write
     };
 
-    // Listens on address:port (port 0: a free port). Null, with *error set, when it cannot.
+    // Listens on address:port (port 0: a free port), a loopback address only. Null, with *error
+    // set, when it cannot.
     static std::unique_ptr<SimulatedSlave> ListenTcp(const std::string& address, int port,
                                                      std::string* error);
 
@@ -35,8 +35,8 @@ public:
     SimulatedSlave(const SimulatedSlave&) = delete;
     SimulatedSlave& operator=(const SimulatedSlave&) = delete;
 
-    int Port() const { return port_; }
-    const std::string& DevicePath() const { return devicePath_; }
+    int Port() const { return transport_->Port(); }
+    const std::string& DevicePath() const { return transport_->DevicePath(); }
 
     // The serial settings a master has put on the pseudo-terminal.
     termios LineSettings() const;
@@ -49,24 +49,13 @@ public:
     std::vector<Request> Requests();
 
 private:
-    SimulatedSlave(modbus_t* context, modbus_mapping_t* mapping);
-    void Start();
-    void ServeTcp();
-    void ServeLine();
-    // Answers one request on the context's current connection; false when the connection ended.
-    bool AnswerRequest();
-    // Waits until one of fds, or the stop pipe, is readable; false once Stop was called.
-    bool WaitReadable(std::vector<pollfd>& fds);
+    SimulatedSlave(std::unique_ptr<LoopbackTransport> transport, modbus_t* context);
+    // Answers one request on connection fd; false when the connection ended.
+    bool AnswerRequest(int fd);
 
+    std::unique_ptr<LoopbackTransport> transport_;
     modbus_t* context_;
     modbus_mapping_t* mapping_;
-    int listenSocket_ = -1;
-    int port_ = 0;
-    int ptyMaster_ = -1;
-    int ptySlave_ = -1;
-    std::string devicePath_;
-    int stopPipe_[2] = {-1, -1};
     std::mutex mutex_;
     std::vector<Request> requests_;
-    std::thread thread_;
 };

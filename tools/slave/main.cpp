@@ -23,13 +23,12 @@ int Usage(const char* program) {
     return 2;
 }
 
-void WaitForInterrupt() {
+sigset_t InterruptSignals() {
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
-    int received = 0;
-    sigwait(&signals, &received);
+    return signals;
 }
 
 }  // namespace
@@ -40,10 +39,7 @@ int main(int argc, char* argv[]) {
     if (mode != "tcp" && mode != "rtu") return Usage(argv[0]);
 
     // Signals are taken by sigwait alone, so the serving thread never sees them.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
+    const sigset_t signals = InterruptSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     std::string error;
@@ -69,6 +65,7 @@ int main(int argc, char* argv[]) {
         "Coils alternate 1 0 1 0..., every third discrete input is on, holding register N "
         "holds N, input register N holds 0xA000 + N. Ctrl+C stops.\n");
     std::fflush(stdout);
-    WaitForInterrupt();
+    int received = 0;
+    sigwait(&signals, &received);
     return 0;
 }

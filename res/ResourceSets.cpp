@@ -1,0 +1,86 @@
+// The four resource sets: one program's master template in one language, its About box, its
+// About item and the program icon. Only the texts below tell the sets apart.
+
+#include "ResourceSets.h"
+
+#include "LinetapMaster.h"
+#include "NettapMaster.h"
+
+namespace {
+
+struct BuildTexts {
+    Language language;
+    WORD languageId;
+    const WCHAR* caption;
+    const WCHAR* aboutCaption;
+    const WCHAR* nameAndVersion;
+    const WCHAR* aboutSecondLine;
+    const WCHAR* aboutItem;
+};
+
+constexpr BuildTexts kNettapEnglish{Language::English,
+                                    kLangEnglish,
+                                    u"Modbus/TCP Master Sample Program",
+                                    u"About Nettap",
+                                    u"Nettap\u3001Version 1.0",
+                                    u"Modbus/TCP master",
+                                    u"&About Nettap..."};
+constexpr BuildTexts kNettapJapanese{Language::Japanese,
+                                     kLangJapanese,
+                                     u"Modbus/TCPマスタ 通信サンプルプログラム",
+                                     u"Nettap について",
+                                     u"Nettap、バージョン 1.0",
+                                     u"Modbus/TCP マスタ",
+                                     u"Nettapについて(&A)..."};
+constexpr BuildTexts kLinetapEnglish{
+    Language::English,   kLangEnglish,           u"Modbus/RTU Master Sample Program",
+    u"About Linetap",    u"Linetap Version 1.0", u"Modbus/RTU master",
+    u"&About Linetap..."};
+constexpr BuildTexts kLinetapJapanese{Language::Japanese,
+                                      kLangJapanese,
+                                      u"Modbus/RTUマスタ 通信サンプルプログラム",
+                                      u"Linetap について",
+                                      u"Linetap、バージョン 1.0",
+                                      u"Modbus/RTU マスタ",
+                                      u"Linetapについて(&A)..."};
+
+template <const auto& kRows, const auto& kLayout, short kHeight, const BuildTexts& kTexts>
+const ResourceModule& Resources() {
+    static constexpr auto kMasterControls = InLanguage(kRows, kTexts.language);
+    static_assert(rc::ControlIdsDistinct(kMasterControls), "a master control ID is repeated");
+    static constexpr DialogTemplate kMasterDialog =
+        MasterDialog(kTexts.caption, kHeight, kMasterControls, kLayout);
+
+    static constexpr auto kAboutControls =
+        AboutBoxControls(kTexts.nameAndVersion, kTexts.aboutSecondLine);
+    static_assert(rc::ControlIdsDistinct(kAboutControls), "an About box control ID is repeated");
+    static constexpr DialogTemplate kAboutBox = AboutBox(kTexts.aboutCaption, kAboutControls);
+
+    static constexpr const DialogTemplate* kDialogs[] = {&kMasterDialog, &kAboutBox};
+    static constexpr StringResource kStrings[] = {{IDS_ABOUTBOX, kTexts.aboutItem}};
+    static constexpr IconResource kIcons[] = {kMainFrameIcon};
+    static constexpr ResourceModule kResources{kTexts.languageId, kDialogs, kStrings, kIcons};
+    return kResources;
+}
+
+}  // namespace
+
+const ResourceModule& NettapEnglishResources() {
+    return Resources<nettap_master::kControls, nettap_master::kLayout, nettap_master::kHeight,
+                     kNettapEnglish>();
+}
+
+const ResourceModule& NettapJapaneseResources() {
+    return Resources<nettap_master::kControls, nettap_master::kLayout, nettap_master::kHeight,
+                     kNettapJapanese>();
+}
+
+const ResourceModule& LinetapEnglishResources() {
+    return Resources<linetap_master::kControls, linetap_master::kLayout, linetap_master::kHeight,
+                     kLinetapEnglish>();
+}
+
+const ResourceModule& LinetapJapaneseResources() {
+    return Resources<linetap_master::kControls, linetap_master::kLayout, linetap_master::kHeight,
+                     kLinetapJapanese>();
+}

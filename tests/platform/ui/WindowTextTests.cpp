@@ -1,0 +1,47 @@
+// A window text set through the layer shows where each kind of window shows its text, and reads
+// back as set.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+
+#include "TestDialogFixture.h"
+#include "platform/ui/GroupBoxFrame.h"
+
+namespace {
+
+struct TextPlace {
+    const char* name;
+    CWnd& (*window)(CTestDialog&);
+    std::function<QString(QWidget*)> shown;
+};
+
+class WindowText : public TestDialogTest, public testing::WithParamInterface<TextPlace> {};
+
+TEST_P(WindowText, ShowsWhatIsSetAndReadsItBack) {
+    CWnd& window = GetParam().window(dialog_);
+    const WCHAR text[] = u"Neu gesetzt 設定";
+    window.SetWindowTextW(text);
+    EXPECT_EQ(GetParam().shown(window.Widget()), QString::fromUtf16(text));
+    WCHAR readBack[32] = {};
+    EXPECT_EQ(window.GetWindowTextW(readBack, 32), static_cast<int>(std::size(text)) - 1);
+    EXPECT_EQ(std::u16string(readBack), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowText,
+    testing::Values(TextPlace{
+                        "ComboBox", [](CTestDialog& d) -> CWnd& { return d.m_combo; },
+                        [](QWidget* w) { return qobject_cast<QComboBox*>(w)->currentText(); }},
+                    TextPlace{"PushButton", [](CTestDialog& d) -> CWnd& { return d.m_first; },
+                              [](QWidget* w) { return qobject_cast<QPushButton*>(w)->text(); }},
+                    TextPlace{"Label", [](CTestDialog& d) -> CWnd& { return d.m_label; },
+                              [](QWidget* w) { return qobject_cast<QLabel*>(w)->text(); }},
+                    TextPlace{"Frame", [](CTestDialog& d) -> CWnd& { return d.m_frame; },
+                              [](QWidget* w) { return qobject_cast<GroupBoxFrame*>(w)->Title(); }},
+                    TextPlace{"Caption", [](CTestDialog& d) -> CWnd& { return d; },
+                              [](QWidget* w) { return w->windowTitle(); }}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
