@@ -18,7 +18,9 @@ STATUS_GOAL, PAINTED_GOAL, STARTUP_GOAL = 1.10, 1.05, 1.05
 
 def entries(path):
     run = json.loads(path.read_text())
-    return run["context"], {entry["run_name"]: entry for entry in run["benchmarks"]
+    # A run of fixed rounds is named with its iterations; the name without them is the key.
+    return run["context"], {entry["run_name"].split("/iterations:")[0]: entry
+                            for entry in run["benchmarks"]
                             if entry.get("aggregate_name", "median") == "median"}
 
 
@@ -112,7 +114,10 @@ def main():
           "doing the same visible work in the leanest obvious code. Goals: dialog / floor at "
           f"most {STATUS_GOAL:.2f}x to the status line, {PAINTED_GOAL:.2f}x to the painted "
           f"fields, {STARTUP_GOAL:.2f}x in start-up and memory; a ratio over its goal is in "
-          "bold.\n")
+          "bold. The machine is shared with other builds and test runs: the load average was "
+          f"{context['load_avg'][0]:.0f} on {context['num_cpus']} CPUs when the clicks began, so "
+          "single figures move by tens of percent from run to run, and the rounds' spread "
+          "shows how far a ratio can be trusted.\n")
     click_table(clicks, rounds)
     startup_table(results)
     print("| Piece (changing texts) | µs |")
