@@ -2,6 +2,7 @@
 
 #include "platform/crt/Conversion.h"
 #include "platform/crt/Format.h"
+#include "platform/ui/AutoComplete.h"
 #include "res/resource.h"
 
 namespace {
@@ -28,6 +29,21 @@ void AddStrings(CComboBox& box, const WCHAR* const (&items)[N]) {
     for (const WCHAR* item : items) box.AddString(item);
 }
 
+// The port field offers the machine's ports by the names it takes, with what an alias stands for.
+// A name longer than a click reads from the field would reach the library cut, naming another
+// device, so it is not offered: the port it stands for is.
+AutoCompleteSource PortCompletion(SerialPortLister listSerialPorts) {
+    return [listSerialPorts = std::move(listSerialPorts)] {
+        std::vector<AutoCompleteEntry> entries;
+        for (SerialPortName& port : listSerialPorts()) {
+            if (port.name.size() < kFieldTextCapacity) {
+                entries.push_back({std::move(port.name), std::move(port.target)});
+            }
+        }
+        return entries;
+    };
+}
+
 }  // namespace
 
 void CLinetapDlg::DoDataExchange(CDataExchange* pDX) {
@@ -46,6 +62,7 @@ BOOL CLinetapDlg::OnInitDialog() {
     AddStrings(m_comboParity, kParities);
     AddStrings(m_comboStopBit, kStopBits);
     m_editNetAddr.SetWindowTextW(kDefaultPort);
+    SetAutoCompleteSource(m_editNetAddr, PortCompletion(m_listSerialPorts));
     m_comboBaud.SetCurSel(kDefaultBaudItem);
     m_comboDataBit.SetCurSel(kDefaultDataBitItem);
     m_comboParity.SetCurSel(kDefaultParityItem);

@@ -3,12 +3,21 @@
 // Linetap's master window: the serial link fields, the creation of an RTU context and the
 // slave ID.
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "app/MasterShellDlg.h"
+#include "platform/serial/SerialPortNames.h"
 #include "platform/ui/ComboBox.h"
+
+// Where the port field's completion finds the machine's serial ports.
+using SerialPortLister = std::function<std::vector<SerialPortName>()>;
 
 class CLinetapDlg : public CMasterShellDlg {
 public:
-    CLinetapDlg() = default;
+    explicit CLinetapDlg(SerialPortLister listSerialPorts = ListSerialPorts)
+        : m_listSerialPorts(std::move(listSerialPorts)) {}
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -24,4 +33,6 @@ protected:
 private:
     void OnBnClickedBtnNew();
     void OnBnClickedBtnSetSlave();
+
+    SerialPortLister m_listSerialPorts;
 };

@@ -39,6 +39,11 @@ void DialogDriver::Click(int id) const {
 }
 
 void DialogDriver::Press(int key, Qt::KeyboardModifiers modifiers) const {
+    // An open popup takes the keyboard, as it does from the window system.
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QTest::keyClick(popup->windowHandle(), static_cast<Qt::Key>(key), modifiers);
+        return;
+    }
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target != nullptr ? target : dialog_.Window(), static_cast<Qt::Key>(key),
                     modifiers);

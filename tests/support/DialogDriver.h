@@ -19,6 +19,7 @@ public:
     // Replaces the field's text by typing: select all, erase, type.
     void Type(int id, const QString& text) const;
     void Click(int id) const;
+    // To the open popup, else to the focused control.
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
     int FocusedControlId() const;
 
