@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "TerminalRate.h"
+
 namespace {
 
 constexpr int kBits = 4096;
@@ -100,6 +102,10 @@ termios SimulatedSlave::LineSettings() const {
     termios settings{};
     tcgetattr(transport_->DeviceFd(), &settings);
     return settings;
+}
+
+unsigned SimulatedSlave::LineRate() const {
+    return TerminalRate(transport_->DeviceFd());
 }
 
 void SimulatedSlave::WithMapping(const std::function<void(modbus_mapping_t&)>& use) {

@@ -40,6 +40,8 @@ public:
 
     // The serial settings a master has put on the pseudo-terminal.
     termios LineSettings() const;
+    // The rate a master has set on the pseudo-terminal, rates without a B constant included.
+    unsigned LineRate() const;
 
     // Stops serving and closes every connection; the next call of a master fails.
     void Stop();
