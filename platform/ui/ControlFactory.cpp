@@ -12,6 +12,9 @@
 
 namespace {
 
+// A closed drop-down box is one line of the dialog font within the edit's border and margins.
+constexpr int kClosedComboBoxChrome = 8;
+
 // An edit part without automatic horizontal scrolling takes no more text than its width shows.
 class FitsWidthValidator final : public QValidator {
 public:
@@ -81,7 +84,12 @@ QWidget* CreateControl(const DialogControl& control, const QRect& pixels, QWidge
     QRect geometry = pixels;
     if (control.kind == ControlKind::ComboBox) {
         // The template's height includes the dropped-down list; the closed field is one line.
-        geometry.setHeight(std::min(pixels.height(), widget->sizeHint().height()));
+        const int closedHeight = widget->fontMetrics().height() + kClosedComboBoxChrome;
+        geometry.setHeight(std::min(pixels.height(), closedHeight));
+    }
+    if (control.kind == ControlKind::Icon) {
+        // An icon control takes the icon's size, whatever the template's.
+        geometry.setSize({GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)});
     }
     widget->setGeometry(geometry);
     widget->setFocusPolicy((control.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::NoFocus);

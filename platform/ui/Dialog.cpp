@@ -7,14 +7,29 @@
 
 namespace {
 
+struct StandardItem {
+    UINT flags;
+    UINT command;
+    const WCHAR* english;
+    const WCHAR* japanese;
+};
+
+// The window menu as English and Japanese Windows write it.
+constexpr StandardItem kStandardItems[] = {
+    {MF_STRING, SC_RESTORE, u"&Restore", u"元のサイズに戻す(&R)"},
+    {MF_STRING, SC_MOVE, u"&Move", u"移動(&M)"},
+    {MF_STRING, SC_SIZE, u"&Size", u"サイズ変更(&S)"},
+    {MF_STRING, SC_MINIMIZE, u"Mi&nimize", u"最小化(&N)"},
+    {MF_STRING | MF_GRAYED, SC_MAXIMIZE, u"Ma&ximize", u"最大化(&X)"},
+    {MF_SEPARATOR, 0, nullptr, nullptr},
+    {MF_STRING, SC_CLOSE, u"&Close\tAlt+F4", u"閉じる(&C)\tAlt+F4"},
+};
+
 void AppendStandardItems(CMenu& menu) {
-    menu.AppendMenuW(MF_STRING, SC_RESTORE, u"&Restore");
-    menu.AppendMenuW(MF_STRING, SC_MOVE, u"&Move");
-    menu.AppendMenuW(MF_STRING, SC_SIZE, u"&Size");
-    menu.AppendMenuW(MF_STRING, SC_MINIMIZE, u"Mi&nimize");
-    menu.AppendMenuW(MF_STRING | MF_GRAYED, SC_MAXIMIZE, u"Ma&ximize");
-    menu.AppendMenuW(MF_SEPARATOR);
-    menu.AppendMenuW(MF_STRING, SC_CLOSE, u"&Close\tAlt+F4");
+    const bool japanese = ProgramResources().language == kLangJapanese;
+    for (const StandardItem& item : kStandardItems) {
+        menu.AppendMenuW(item.flags, item.command, japanese ? item.japanese : item.english);
+    }
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <algorithm>
 
 #include "ControlFactory.h"
+#include "DialogAccessibility.h"
 #include "DialogUnits.h"
 #include "GroupBoxFrame.h"
 
@@ -35,6 +39,21 @@ short Percentage(short value) {
     return std::clamp<short>(value, 0, 100);
 }
 
+// What a window manager's frame adds to a window, allowed for before the frame exists: a title
+// bar above and a border around.
+constexpr QSize kFrameAllowance(16, 48);
+
+bool IsTitledFrame(const QWidget* control) {
+    const auto* frame = qobject_cast<const GroupBoxFrame*>(control);
+    return frame == nullptr || !frame->Title().isEmpty();
+}
+
+// Scrolls by the least that brings the span [start, end) into [0, room), its start first.
+void ScrollSpanIntoRoom(QScrollBar& bar, int start, int end, int room) {
+    const int shift = std::min(std::max(0, end - room), start);
+    bar.setValue(bar.value() + shift);
+}
+
 DialogLayoutEntry LayoutOf(const DialogTemplate& dialogTemplate, std::size_t index) {
     if (index >= dialogTemplate.layout.entries.size()) return {};
     const DialogLayoutEntry& entry = dialogTemplate.layout.entries[index];
@@ -48,7 +67,10 @@ DialogWindow::DialogWindow(DialogWindowHost& host, const DialogTemplate& dialogT
                            QWidget* parent)
     : QDialog(parent, FlagsOf(dialogTemplate)),
       host_(&host),
-      applicationWindow_(IsApplicationWindow(dialogTemplate)) {
+      applicationWindow_(IsApplicationWindow(dialogTemplate)),
+      horizontalBar_(new QScrollBar(Qt::Horizontal, this)),
+      verticalBar_(new QScrollBar(Qt::Vertical, this)) {
+    InstallDialogAccessibility();
     setWindowTitle(QString::fromUtf16(dialogTemplate.caption));
     setFont(DialogFontOf(dialogTemplate.font));
     const DialogBaseUnits units = BaseUnitsOf(font());
@@ -69,7 +91,16 @@ DialogWindow::DialogWindow(DialogWindowHost& host, const DialogTemplate& dialogT
                     [this, id = control.id] { SendCommand(id); });
         }
     }
+    std::vector<QWidget*> widgets;
+    for (const PlacedControl& control : controls_) widgets.push_back(control.widget);
+    NameFieldsByTheirLabels(widgets);
     StackControls();
+    for (QScrollBar* bar : {horizontalBar_, verticalBar_}) {
+        bar->hide();
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->raise();
+        connect(bar, &QScrollBar::valueChanged, this, &DialogWindow::PlaceControls);
+    }
     // Alt+Space opens the window menu wherever the focus is, a text field included.
     auto* windowMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(windowMenuKey, &QShortcut::activated, this,
@@ -102,17 +133,80 @@ int DialogWindow::RunModal() {
 }
 
 void DialogWindow::resizeEvent(QResizeEvent*) {
+    PlaceControls();
+}
+
+void DialogWindow::PlaceControls() {
     if (!firstSize_.isValid()) return;
+    // Below the first size in either direction a scroll bar takes its edge, which leaves less
+    // room in the other direction too.
+    const int barHeight = horizontalBar_->sizeHint().height();
+    const int barWidth = verticalBar_->sizeHint().width();
+    bool scrollX = width() < firstSize_.width();
+    const bool scrollY = height() - (scrollX ? barHeight : 0) < firstSize_.height();
+    scrollX = scrollX || width() - (scrollY ? barWidth : 0) < firstSize_.width();
+    const QSize room(width() - (scrollY ? barWidth : 0), height() - (scrollX ? barHeight : 0));
+    {
+        const QSignalBlocker blockX(horizontalBar_);
+        const QSignalBlocker blockY(verticalBar_);
+        horizontalBar_->setRange(0, std::max(0, firstSize_.width() - room.width()));
+        horizontalBar_->setPageStep(room.width());
+        horizontalBar_->setGeometry(0, room.height(), room.width(), barHeight);
+        horizontalBar_->setVisible(scrollX);
+        verticalBar_->setRange(0, std::max(0, firstSize_.height() - room.height()));
+        verticalBar_->setPageStep(room.height());
+        verticalBar_->setGeometry(room.width(), 0, barWidth, room.height());
+        verticalBar_->setVisible(scrollY);
+    }
+    const QPoint scrolled(scrollX ? horizontalBar_->value() : 0,
+                          scrollY ? verticalBar_->value() : 0);
     // Only a gain over the first size moves or grows a control; below it, all keep their places.
-    const int gainX = std::max(0, width() - firstSize_.width());
-    const int gainY = std::max(0, height() - firstSize_.height());
+    const int gainX = std::max(0, room.width() - firstSize_.width());
+    const int gainY = std::max(0, room.height() - firstSize_.height());
     for (const PlacedControl& control : controls_) {
         const DialogLayoutEntry& share = control.layout;
-        QRect place = control.templatePlace;
+        QRect place = control.templatePlace.translated(-scrolled);
         place.translate(gainX * share.moveX / 100, gainY * share.moveY / 100);
         place.setSize(place.size() + QSize(gainX * share.growX / 100, gainY * share.growY / 100));
         control.widget->setGeometry(place);
     }
+}
+
+void DialogWindow::showEvent(QShowEvent*) {
+    FitIntoScreen();
+}
+
+void DialogWindow::FitIntoScreen() {
+    // Once, before the window first shows; a window of fixed size keeps it.
+    if (fittedIntoScreen_ || minimumSize() == maximumSize()) return;
+    fittedIntoScreen_ = true;
+    const QSize room = screen()->availableGeometry().size() - kFrameAllowance;
+    QSize fitted = size().boundedTo(room);
+    if (fitted == size()) return;
+    // The scroll bar one direction needs is given room, so the other needs none if it fits.
+    if (fitted.height() < height()) fitted.rwidth() += verticalBar_->sizeHint().width();
+    if (fitted.width() < width()) fitted.rheight() += horizontalBar_->sizeHint().height();
+    resize(fitted.boundedTo(room));
+}
+
+void DialogWindow::wheelEvent(QWheelEvent* event) {
+    QScrollBar* bar = !verticalBar_->isHidden() ? verticalBar_ : horizontalBar_;
+    if (!bar->isHidden()) {
+        QCoreApplication::sendEvent(bar, event);
+    } else {
+        event->ignore();
+    }
+}
+
+std::vector<QWidget*> DialogWindow::ReadingOrder() const {
+    std::vector<QWidget*> order;
+    for (const PlacedControl& control : controls_) {
+        if (IsTitledFrame(control.widget)) order.push_back(control.widget);
+    }
+    for (QScrollBar* bar : {horizontalBar_, verticalBar_}) {
+        if (!bar->isHidden()) order.push_back(bar);
+    }
+    return order;
 }
 
 QWidget* DialogWindow::Control(int id) const {
@@ -158,6 +252,7 @@ bool DialogWindow::focusNextPrevChild(bool next) {
     const int target =
         current < 0 ? (next ? 0 : count - 1) : (current + (next ? 1 : count - 1)) % count;
     tabStops_[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    ScrollIntoView(tabStops_[target]);
     return true;
 }
 
@@ -177,6 +272,14 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
             if (!plain) break;
             SendCommand(IDCANCEL);
             return;
+        case Qt::Key_Menu:
+            if (!plain) break;
+            OpenContextMenuOfFocus();
+            return;
+        case Qt::Key_F10:
+            if (event->modifiers() != Qt::ShiftModifier) break;
+            OpenContextMenuOfFocus();
+            return;
         default:
             break;
     }
@@ -193,9 +296,44 @@ void DialogWindow::paintEvent(QPaintEvent*) {
     Send(WM_PAINT);
 }
 
+void DialogWindow::OpenContextMenuOfFocus() {
+    // The focused control opens its own menu; one without a menu passes the event on to the
+    // dialog, which opens the window menu.
+    QWidget* focus = focusWidget() != nullptr ? focusWidget() : this;
+    const QPoint inside = focus->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, inside, focus->mapToGlobal(inside));
+    QCoreApplication::sendEvent(focus, &event);
+}
+
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        OpenWindowMenu(mapToGlobal(QPoint(0, 0)));
+        return;
+    }
     if (childAt(event->pos()) != nullptr) return;
     OpenWindowMenu(event->globalPos());
+}
+
+void DialogWindow::ScrollIntoView(const QWidget* control) {
+    const QRect place = control->geometry();
+    if (!horizontalBar_->isHidden()) {
+        ScrollSpanIntoRoom(*horizontalBar_, place.left(), place.right() + 1,
+                           horizontalBar_->width());
+    }
+    if (!verticalBar_->isHidden()) {
+        ScrollSpanIntoRoom(*verticalBar_, place.top(), place.bottom() + 1, verticalBar_->height());
+    }
+}
+
+bool DialogWindow::SystemCommandAvailable(UINT command) const {
+    switch (command) {
+        case SC_RESTORE:
+            return isMinimized() || isMaximized();
+        case SC_MAXIMIZE:
+            return (windowFlags() & Qt::WindowMaximizeButtonHint) != 0 && !isMaximized();
+        default:
+            return true;
+    }
 }
 
 void DialogWindow::OpenWindowMenu(const QPoint& globalPosition) {
@@ -208,7 +346,7 @@ void DialogWindow::OpenWindowMenu(const QPoint& globalPosition) {
             continue;
         }
         QAction* action = menu.addAction(QString::fromStdU16String(item.text));
-        action->setEnabled((item.flags & MF_GRAYED) == 0);
+        action->setEnabled((item.flags & MF_GRAYED) == 0 && SystemCommandAvailable(item.id));
         action->setData(item.id);
     }
     // The command runs after the menu has closed, as the platform delivers it.

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <vector>
 
+class QScrollBar;
+
 #include "DialogWindowHost.h"
 #include "Resources.h"
 
@@ -24,6 +26,11 @@ public:
     const std::vector<QWidget*>& TabStops() const { return tabStops_; }
     void FocusFirstTabStop();
     void OpenWindowMenu(const QPoint& globalPosition);
+    // What a screen reader meets, in order: the controls in template order, titled frames among
+    // them, then the scroll bars while they show.
+    std::vector<QWidget*> ReadingOrder() const;
+    QScrollBar* HorizontalScrollBar() const { return horizontalBar_; }
+    QScrollBar* VerticalScrollBar() const { return verticalBar_; }
 
     // The size the resizing record measures changes from: the client size now.
     void TakeFirstSize() { firstSize_ = size(); }
@@ -41,6 +48,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -56,10 +65,20 @@ private:
     void SendCommand(int id);
     int FocusedTabStop() const;
     void StackControls();
+    void PlaceControls();
+    void FitIntoScreen();
+    void OpenContextMenuOfFocus();
+    void ScrollIntoView(const QWidget* control);
+    // Whether the window's state lets a window-menu command do anything.
+    bool SystemCommandAvailable(UINT command) const;
 
     DialogWindowHost* host_;
     const bool applicationWindow_;
     std::vector<PlacedControl> controls_;
     std::vector<QWidget*> tabStops_;
     QSize firstSize_;
+    // Below the first size these reach every control at its template place.
+    QScrollBar* horizontalBar_;
+    QScrollBar* verticalBar_;
+    bool fittedIntoScreen_ = false;
 };

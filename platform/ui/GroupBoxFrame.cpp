@@ -6,10 +6,12 @@ GroupBoxFrame::GroupBoxFrame(const QString& title, QWidget* parent)
     : QWidget(parent), title_(title) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(title);
 }
 
 void GroupBoxFrame::SetTitle(const QString& title) {
     title_ = title;
+    setAccessibleName(title);
     update();
 }
 
@@ -21,12 +23,15 @@ QRect GroupBoxFrame::TitleRect() const {
     return {indent, 0, metrics.horizontalAdvance(title_) + 2 * margin, metrics.height()};
 }
 
+int GroupBoxFrame::FrameTop() const {
+    return fontMetrics().height() / 2;
+}
+
 void GroupBoxFrame::paintEvent(QPaintEvent*) {
-    // An etched frame whose top edge runs through the middle of the title, as the platform
-    // draws a group box.
+    // An etched frame whose top edge runs half a line down, through the middle of the title if
+    // there is one, as the platform draws a group box.
     QPainter painter(this);
-    const QFontMetrics metrics = fontMetrics();
-    const int top = title_.isEmpty() ? 0 : metrics.height() / 2;
+    const int top = FrameTop();
     const QRect frame = rect().adjusted(0, top, -2, -2);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(frame);

@@ -15,6 +15,8 @@ public:
     void SetTitle(const QString& title);
     // Where the title stands on the top edge, with its margins; empty without a title.
     QRect TitleRect() const;
+    // Where the frame's top line runs, in the frame's own coordinates.
+    int FrameTop() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

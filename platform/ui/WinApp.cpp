@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FrameworkTranslations.h"
 #include "Resources.h"
 
 namespace {
@@ -78,6 +79,7 @@ int AfxWinMain(int /*argc*/, char* argv[]) {
     // Qt takes the locale from the environment; the programs run in the default C locale, so
     // that the library's texts are its own and every conversion is byte for byte.
     std::setlocale(LC_ALL, "C");
+    InstallFrameworkTranslations(ProgramResources().language);
     CWinApp* app = AfxGetApp();
     if (app == nullptr) return 1;
     if (app->InitInstance()) QApplication::exec();

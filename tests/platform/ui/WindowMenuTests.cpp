@@ -32,8 +32,9 @@ std::vector<MenuItem> Items(QWidget* menu) {
     return items;
 }
 
+// Restore is greyed while the window is in its normal state.
 const std::vector<MenuItem> kStandardItems = {
-    {"&Restore", true},   {"&Move", true}, {"&Size", true},         {"Mi&nimize", true},
+    {"&Restore", false},  {"&Move", true}, {"&Size", true},         {"Mi&nimize", true},
     {"Ma&ximize", false}, {"-", true},     {"&Close\tAlt+F4", true}};
 
 // Opens the window menu, notes its items and closes it without choosing.
@@ -44,6 +45,8 @@ std::vector<MenuItem> ItemsOfTheMenuOpenedBy(const std::function<void()>& open) 
         QTest::keyClick(menu, Qt::Key_Escape);
     });
     open();
+    // A text field's own menu pops up without a run of its own: it is still to come.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !items.empty(); }, 30000));
     return items;
 }
 
@@ -79,6 +82,41 @@ TEST_F(TestDialogTest, ARightClickOnAControlLeavesItToTheControl) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(menuOpened);
 }
+
+struct ContextMenuKey {
+    const char* name;
+    int focusedControl;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool opensTheWindowMenu;  // else the focused control's own menu
+};
+
+class ContextMenuKeys : public TestDialogTest,
+                        public testing::WithParamInterface<ContextMenuKey> {};
+
+TEST_P(ContextMenuKeys, OpenTheFocusedControlsMenuOrElseTheWindowMenu) {
+    const ContextMenuKey& row = GetParam();
+    driver_.Control(row.focusedControl)->setFocus();
+    const std::vector<MenuItem> items =
+        ItemsOfTheMenuOpenedBy([&] { driver_.Press(row.key, row.modifiers); });
+    ASSERT_FALSE(items.empty());
+    if (row.opensTheWindowMenu) {
+        EXPECT_EQ(items, kStandardItems);
+    } else {
+        EXPECT_TRUE(items.front().text.contains("Undo")) << items.front().text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ContextMenuKeys,
+                         testing::Values(ContextMenuKey{"ShiftF10OnAButton", IDC_TEST_FIRST,
+                                                        Qt::Key_F10, Qt::ShiftModifier, true},
+                                         ContextMenuKey{"MenuKeyOnAButton", IDC_TEST_LAST,
+                                                        Qt::Key_Menu, Qt::NoModifier, true},
+                                         ContextMenuKey{"ShiftF10InAField", IDC_TEST_FIELD,
+                                                        Qt::Key_F10, Qt::ShiftModifier, false},
+                                         ContextMenuKey{"MenuKeyInADropDownBox", IDC_TEST_COMBO,
+                                                        Qt::Key_Menu, Qt::NoModifier, false}),
+                         [](const auto& info) { return info.param.name; });
 
 struct Choice {
     const char* name;

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Starts a program as a person's desktop would and runs a check against it: a real X server of
+# the given size, a window manager, a session bus with the accessibility bus behind it. The
+# check gets the program's process ID and window; afterwards the program is ended with Escape.
+# Usage: desktop-session.sh WIDTHxHEIGHT PROGRAM CHECK [ARGUMENTS...]
+set -euo pipefail
+screen=$1 program=$2
+shift 2
+
+if [[ -z "${INSIDE_XVFB:-}" ]]; then
+    # No reset when the last client leaves: the next one would find the server restarting.
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" "$0" "$screen" "$program" "$@"
+fi
+if [[ -z "${INSIDE_SESSION_BUS:-}" ]]; then
+    INSIDE_SESSION_BUS=1 exec dbus-run-session -- "$0" "$screen" "$program" "$@"
+fi
+
+# Bounds for a loaded machine; each wait ends as soon as its condition holds.
+wait_until() {
+    timeout 60 bash -c "until $1; do sleep 0.1; done"
+}
+wait_until 'xprop -root >/dev/null 2>&1'
+openbox --sm-disable &
+manager=$!
+wait_until "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+pid=$!
+trap 'kill "$pid" "$manager" 2>/dev/null || true' EXIT
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+
+"$@" "$pid" "$window"
+
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key Escape
+timeout 60 tail --pid="$pid" -f /dev/null
+wait "$pid"

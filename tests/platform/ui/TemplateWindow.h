@@ -1,0 +1,32 @@
+#pragma once
+
+// A dialog window built straight from one of the four resource sets' templates, with no dialog
+// class behind it.
+
+#include <stdexcept>
+
+#include "platform/ui/DialogWindow.h"
+#include "res/ResourceSets.h"
+
+class NoHost final : public DialogWindowHost {
+public:
+    LRESULT Deliver(UINT, WPARAM) override { return 0; }
+    const CMenu* WindowMenu() override { return nullptr; }
+};
+
+inline const DialogTemplate& TemplateOf(const ResourceModule& resources, UINT id) {
+    for (const DialogTemplate* dialog : resources.dialogs) {
+        if (dialog->id == id) return *dialog;
+    }
+    throw std::logic_error("no such template");
+}
+
+struct ResourceSet {
+    const char* name;
+    const ResourceModule& (*resources)();
+};
+
+inline constexpr ResourceSet kResourceSets[] = {{"NettapEnglish", NettapEnglishResources},
+                                                {"NettapJapanese", NettapJapaneseResources},
+                                                {"LinetapEnglish", LinetapEnglishResources},
+                                                {"LinetapJapanese", LinetapJapaneseResources}};
