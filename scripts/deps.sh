@@ -7,6 +7,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libmodbus-de
           python3-pymodbus python3-serial-asyncio clang clang-format-14 libclang-rt-14-dev
           xvfb xauth xdotool x11-utils openbox imagemagick iproute2 util-linux stress-ng
           librsvg2-bin desktop-file-utils appstream lintian dpkg-dev linux-perf
+          scdoc man-db weston qt6-wayland
           qt6-translations-l10n dbus at-spi2-core python3-pyatspi)
 missing=()
 for package in "${packages[@]}"; do
