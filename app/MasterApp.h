@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/sys/DescriptorLimit.h"
 #include "platform/ui/AppServices.h"
 #include "platform/ui/WinApp.h"
 
@@ -16,6 +17,7 @@ public:
     }
 
     BOOL InitInstance() override {
+        KeepDescriptorsWithinSelectRange();
         const INITCOMMONCONTROLSEX initCtrls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
         InitCommonControlsEx(&initCtrls);
         CWinApp::InitInstance();

@@ -1,15 +1,8 @@
-// Nettap's clicks over TCP on loopback, the pieces of a click on their own, the start-up to the
-// first painted frame against a plain Qt dialog with the same controls, and the memory a long
+// Nettap's clicks over TCP on loopback, the pieces of a click on their own, and the memory a long
 // session of clicks keeps.
 
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -18,7 +11,6 @@
 #include "core/ReadDisplay.h"
 #include "core/SendTokens.h"
 #include "nettap/NettapDlg.h"
-#include "platform/ui/qt/DialogUnits.h"
 
 namespace {
 
@@ -87,85 +79,28 @@ protected:
     }
 };
 
+// The 1968 bit tokens of the largest write, 3936 characters.
+std::u16string BitTokens() {
+    return SendTokens(kWorkloads[2]).toStdU16String();
+}
+
+// Two texts in turn: Qt lays out a text again only when it has changed.
 void SetField(benchmark::State& state) {
     FieldDialog dialog;
     dialog.Create();
-    const std::u16string text = SendTokens(kWorkloads[0]).toStdU16String();
-    for (auto _ : state) dialog.field.SetWindowTextW(text.c_str());
+    std::u16string texts[] = {BitTokens(), BitTokens()};
+    texts[1][0] = u'1';
+    std::size_t turn = 0;
+    for (auto _ : state) dialog.field.SetWindowTextW(texts[turn++ % 2].c_str());
 }
 
 void GetField(benchmark::State& state) {
     FieldDialog dialog;
     dialog.Create();
-    dialog.field.SetWindowTextW(SendTokens(kWorkloads[0]).toStdU16String().c_str());
+    dialog.field.SetWindowTextW(BitTokens().c_str());
     WCHAR text[kFieldCapacity];
     for (auto _ : state)
         benchmark::DoNotOptimize(dialog.field.GetWindowTextW(text, kFieldCapacity));
-}
-
-// Watches the application for the first paint of a window, from before the window exists.
-class FirstPaint final : public QObject {
-public:
-    FirstPaint() { QCoreApplication::instance()->installEventFilter(this); }
-    ~FirstPaint() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-    void Wait() {
-        while (!painted_) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Paint && object->isWidgetType() &&
-            static_cast<QWidget*>(object)->isWindow()) {
-            painted_ = true;
-        }
-        return false;
-    }
-
-private:
-    bool painted_ = false;
-};
-
-void StartUpDialog(benchmark::State& state) {
-    for (auto _ : state) {
-        FirstPaint firstPaint;
-        CNettapDlg dialog;
-        dialog.Create();
-        firstPaint.Wait();
-    }
-}
-
-// The same controls, as plain Qt widgets at the same places.
-void StartUpPlainQt(benchmark::State& state) {
-    const DialogTemplate& master = *FindDialogTemplate(IDD_MASTER_DIALOG);
-    for (auto _ : state) {
-        FirstPaint firstPaint;
-        QDialog dialog;
-        dialog.setFont(DialogFontOf(master.font));
-        const DialogBaseUnits units = BaseUnitsOf(dialog.font());
-        dialog.resize(ToPixels(master.rect, units).size());
-        for (const DialogControl& control : master.controls) {
-            const QString text = control.text != nullptr ? QString::fromUtf16(control.text) : "";
-            QWidget* widget = nullptr;
-            switch (control.kind) {
-                case ControlKind::PushButton:
-                    widget = new QPushButton(text, &dialog);
-                    break;
-                case ControlKind::LText:
-                    widget = new QLabel(text, &dialog);
-                    break;
-                case ControlKind::GroupBox:
-                    widget = new QGroupBox(text, &dialog);
-                    break;
-                default:
-                    widget = new QLineEdit(&dialog);
-                    break;
-            }
-            widget->setGeometry(ToPixels(control.rect, units));
-        }
-        dialog.show();
-        firstPaint.Wait();
-    }
 }
 
 long ResidentKiB() {
@@ -199,12 +134,8 @@ int main(int argc, char* argv[]) {
         benchmark::RegisterBenchmark("Piece/FormatRegisters125", FormatRegisters);
         benchmark::RegisterBenchmark("Piece/ParseTokens1968", ParseTokens<std::uint8_t, 1968>);
         benchmark::RegisterBenchmark("Piece/ParseTokens123", ParseTokens<std::uint16_t, 123>);
-        benchmark::RegisterBenchmark("Piece/SetField4000", SetField);
-        benchmark::RegisterBenchmark("Piece/GetField4000", GetField);
-        benchmark::RegisterBenchmark("StartUp/Dialog", StartUpDialog)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("StartUp/PlainQt", StartUpPlainQt)
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Piece/SetField3936", SetField);
+        benchmark::RegisterBenchmark("Piece/GetField3936", GetField);
         benchmark::RegisterBenchmark("Memory/ResidentGrowth10000Clicks", ResidentGrowth)
             ->Iterations(10000)
             ->Unit(benchmark::kMicrosecond);

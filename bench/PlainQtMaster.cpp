@@ -3,82 +3,105 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "platform/ui/qt/DialogUnits.h"
+#include "PlainQtControls.h"
 
 PlainQtMaster::PlainQtMaster(modbus_t* context, const Workload& workload)
     : context_(context), workload_(workload) {
-    setFont(DialogFontOf(FindDialogTemplate(IDD_MASTER_DIALOG)->font));  // the dialog's own font
-    resize(705, 785);
-    address_.setGeometry(137, 100, 68, 21);
-    length_.setGeometry(305, 100, 68, 21);
-    data_.setGeometry(137, 130, 369, 21);
-    status_.setGeometry(137, 710, 369, 21);
-    button_.setGeometry(522, 126, 151, 30);
-    button_.setText(QString::fromUtf8(workload.name));
-    address_.setText("0");
-    length_.setText(QString::number(workload.count));
-    if (workload.write) data_.setText(SendTokens(workload));
-    connect(&button_, &QPushButton::clicked, this, [this] { OnClicked(); });
+    std::map<int, QWidget*> controls = BuildPlainControls(*this);
+    address_ = static_cast<QLineEdit*>(controls[workload.addrField]);
+    length_ = static_cast<QLineEdit*>(controls[workload.nbField]);
+    data_ = static_cast<QLineEdit*>(controls[workload.dataField]);
+    status_ = static_cast<QLineEdit*>(controls[IDC_EDIT_RETURN]);
+    button_ = static_cast<QPushButton*>(controls[workload.button]);
+    address_->setText("0");
+    length_->setText(QString::number(workload.count));
+    if (workload.write) data_->setText(SendTokens(workload));
+    connect(button_, &QPushButton::clicked, this, [this] { OnClicked(); });
 }
 
 namespace {
 
-// Appends a value in lowercase hexadecimal, at least minDigits long, and a blank.
-void AppendHex(QString& text, unsigned value, int minDigits) {
-    char digits[2 * sizeof value];
-    int count = 0;
-    do {
-        digits[count++] = "0123456789abcdef"[value & 0xF];
-        value >>= 4;
-    } while (value != 0 || count < minDigits);
-    while (count > 0) text += QLatin1Char(digits[--count]);
-    text += QLatin1Char(' ');
+std::uint8_t bits[MODBUS_MAX_READ_BITS];
+std::uint16_t registers[MODBUS_MAX_READ_REGISTERS];
+
+// Writes each value in lowercase hexadecimal, at least digits long, followed by a blank.
+template <typename Element>
+QString HexText(const Element* values, int count, int digits) {
+    QString text(count * (2 * sizeof(Element) + 1), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (int i = 0; i < count; ++i) {
+        int width = 1;
+        while (width < 2 * static_cast<int>(sizeof(Element)) && (values[i] >> (4 * width)) != 0) {
+            ++width;
+        }
+        if (width < digits) width = digits;
+        for (int shift = 4 * (width - 1); shift >= 0; shift -= 4) {
+            *out++ = u"0123456789abcdef"[(values[i] >> shift) & 0xF];
+        }
+        *out++ = u' ';
+    }
+    text.truncate(out - reinterpret_cast<const char16_t*>(text.constData()));
+    return text;
+}
+
+int HexDigit(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
+// Stores the blank-separated hexadecimal tokens of text, up to capacity of them.
+template <typename Element>
+void StoreHexTokens(const QString& text, Element* destination, int capacity) {
+    const char16_t* at = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = at + text.size();
+    int stored = 0;
+    while (stored < capacity) {
+        while (at != end && *at == u' ') ++at;
+        if (at == end) break;
+        unsigned value = 0;
+        for (int digit; at != end && (digit = HexDigit(*at)) >= 0; ++at) value = 16 * value + digit;
+        destination[stored++] = static_cast<Element>(value);
+        while (at != end && *at != u' ') ++at;
+    }
 }
 
 }  // namespace
 
 void PlainQtMaster::ShowFromStart(const QString& text) {
-    data_.setText(text);
-    data_.setCursorPosition(0);  // as the dialog does: the values read start at the left
+    if (data_->cursorPosition() == 0 && data_->text() == text) return;  // as the dialog skips it
+    data_->setText(text);
+    data_->setCursorPosition(0);  // as the dialog does: the values read start at the left
+}
+
+int PlainQtMaster::Read(int address, int length) {
+    if (workload_.button == IDC_BTN_READ_BITS) {
+        const int result = modbus_read_bits(context_, address, length, bits);
+        ShowFromStart(HexText(bits, result > 0 ? result : 0, 1));
+        return result;
+    }
+    const int result = modbus_read_registers(context_, address, length, registers);
+    ShowFromStart(HexText(registers, result > 0 ? result : 0, 4));
+    return result;
+}
+
+int PlainQtMaster::Write(int address, int length) {
+    const QString text = data_->text();
+    if (workload_.button == IDC_BTN_WRITE_BITS) {
+        StoreHexTokens(text, bits, MODBUS_MAX_WRITE_BITS);
+        return modbus_write_bits(context_, address, length, bits);
+    }
+    StoreHexTokens(text, registers, MODBUS_MAX_WRITE_REGISTERS);
+    return modbus_write_registers(context_, address, length, registers);
 }
 
 void PlainQtMaster::OnClicked() {
-    const int address = address_.text().toInt();
-    const int length = length_.text().toInt();
-    static std::uint8_t bits[MODBUS_MAX_READ_BITS];
-    static std::uint16_t registers[MODBUS_MAX_READ_REGISTERS];
-    int result = -1;
-    QString shown;
-    switch (workload_.button) {
-        case IDC_BTN_READ_BITS:
-            result = modbus_read_bits(context_, address, length, bits);
-            shown.reserve(2 * length);
-            for (int i = 0; i < result; ++i) AppendHex(shown, bits[i], 1);
-            ShowFromStart(shown);
-            break;
-        case IDC_BTN_READ_REGISTERS:
-            result = modbus_read_registers(context_, address, length, registers);
-            shown.reserve(5 * length);
-            for (int i = 0; i < result; ++i) AppendHex(shown, registers[i], 4);
-            ShowFromStart(shown);
-            break;
-        default: {
-            const QString text = data_.text();
-            int stored = 0;
-            for (const QStringView token : QStringView(text).tokenize(u' ', Qt::SkipEmptyParts)) {
-                if (stored == MODBUS_MAX_WRITE_BITS) break;
-                const int value = token.toInt(nullptr, 16);
-                bits[stored] = static_cast<std::uint8_t>(value);
-                if (stored < MODBUS_MAX_WRITE_REGISTERS) {
-                    registers[stored] = static_cast<std::uint16_t>(value);
-                }
-                ++stored;
-            }
-            result = workload_.button == IDC_BTN_WRITE_BITS
-                         ? modbus_write_bits(context_, address, length, bits)
-                         : modbus_write_registers(context_, address, length, registers);
-        }
-    }
-    const char* text = result == length ? "No error" : modbus_strerror(errno);
-    status_.setText(QStringLiteral("ret = %1 : %2\n").arg(result).arg(QString::fromLatin1(text)));
+    const int address = address_->text().toInt();
+    const int length = length_->text().toInt();
+    const int result = workload_.write ? Write(address, length) : Read(address, length);
+    const char* outcome = result == length ? "No error" : modbus_strerror(errno);
+    const QString status =
+        QStringLiteral("ret = %1 : %2\n").arg(result).arg(QLatin1String(outcome));
+    if (status_->text() != status) status_->setText(status);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The floor a click is measured against: a plain Qt dialog whose button's slot makes the same
-// libmodbus call and sets the same texts, written as plain Qt code would be.
+// The floor a click is measured against: a plain Qt dialog with the master window's controls in
+// the same places and font, whose button's slot reads the same fields, makes the same libmodbus
+// call and sets the same two texts, in the leanest obvious Qt code.
 
 #include <modbus.h>
 
@@ -15,15 +16,18 @@ class PlainQtMaster final : public QDialog {
 public:
     PlainQtMaster(modbus_t* context, const Workload& workload);
 
-    QPushButton* Button() { return &button_; }
-    QString Status() const { return status_.text(); }
+    QPushButton* Button() const { return button_; }
+    QLineEdit* DataField() const { return data_; }
+    QLineEdit* StatusField() const { return status_; }
 
 private:
     void OnClicked();
+    int Read(int address, int length);
     void ShowFromStart(const QString& text);
+    int Write(int address, int length);
 
     modbus_t* context_;
     const Workload& workload_;
-    QLineEdit address_{this}, length_{this}, data_{this}, status_{this};
-    QPushButton button_{this};
+    QLineEdit *address_, *length_, *data_, *status_;
+    QPushButton* button_;
 };

@@ -1,15 +1,26 @@
 // Connect, close and free: the life of the context after its creation. The window keeps no
 // record of the connection; the library decides what each call means in each state.
 
+#include <cerrno>
+
 #include "ModbusMasterDlg.h"
 
 void CModbusMasterDlg::OnBnClickedBtnConnect() {
     m_ret = modbus_connect(m_ctx);
+    if (m_ret != -1) {
+        if (const int refusal = ClaimLink(); refusal != 0) {
+            // A link other than the one asked for is no success: it is closed again at once.
+            modbus_close(m_ctx);
+            errno = refusal;
+            m_ret = -1;
+        }
+    }
     ComposeReturnValueStatus(m_ret != -1);
     ShowStatus();
 }
 
 void CModbusMasterDlg::OnBnClickedBtnClose() {
+    ReleaseLink();
     modbus_close(m_ctx);
     ComposeNoResultStatus();
     ShowStatus();

@@ -43,6 +43,13 @@ protected:
     void ComposeNoResultStatus();
     void ShowStatus();
 
+    // What a link needs besides the library's own connect and close; a TCP link needs nothing.
+    // After a successful connect: 0 when the link is as asked, else the error number for which
+    // the connect is undone.
+    virtual int ClaimLink() { return 0; }
+    // Right before close: gives up what ClaimLink took.
+    virtual void ReleaseLink() {}
+
     modbus_t* m_ctx{};
     std::size_t m_converted{};
     WCHAR m_status[kStatusCapacity]{};

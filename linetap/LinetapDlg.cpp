@@ -9,8 +9,8 @@
 namespace {
 
 constexpr int kPortTextCapacity = 256;
-// The device prefix and the whole port text: a path is never cut short, since a shorter path
-// would name another device.
+// The field gives at most 99 characters; the path is the device prefix and all of them, not
+// cut any further, since a shorter path would name another device.
 constexpr int kDevicePathCapacity = kSerialDevicePrefixCapacity + kPortTextCapacity;
 
 constexpr const WCHAR* kBaudRates[] = {u"110",  u"300",   u"600",   u"1200",  u"2400",  u"4800",
@@ -95,8 +95,17 @@ void CLinetapDlg::OnBnClickedBtnNew() {
 
     // A context held before is left as it is: neither closed nor freed.
     m_ctx = modbus_new_rtu(devicePath, baud, parity, dataBits, stopBits);
+    m_lineAsked = {baud, parity, dataBits, stopBits};
     ComposeErrnoStatus(m_ctx != nullptr);
     ShowStatus();
+}
+
+int CLinetapDlg::ClaimLink() {
+    return ClaimSerialLine(m_ctx, m_lineAsked);
+}
+
+void CLinetapDlg::ReleaseLink() {
+    ReleaseSerialLine(m_ctx);
 }
 
 void CLinetapDlg::OnBnClickedBtnSetSlave() {

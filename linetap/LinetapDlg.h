@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/MasterShellDlg.h"
+#include "platform/serial/SerialLine.h"
 #include "platform/serial/SerialPortNames.h"
 #include "platform/ui/ComboBox.h"
 
@@ -23,12 +24,17 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     const MessageMap* GetMessageMap() const override;
+    int ClaimLink() override;
+    void ReleaseLink() override;
 
     CComboBox m_comboBaud;
     CComboBox m_comboDataBit;
     CComboBox m_comboStopBit;
     CComboBox m_comboParity;
     CEdit m_editSlave;
+
+    // The settings the context in m_ctx was created with, which connect holds the line to.
+    SerialLineSettings m_lineAsked{};
 
 private:
     void OnBnClickedBtnNew();

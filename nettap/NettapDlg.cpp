@@ -1,5 +1,7 @@
 #include "NettapDlg.h"
 
+#include <cerrno>
+
 #include "platform/crt/Conversion.h"
 #include "res/resource.h"
 
@@ -7,6 +9,8 @@ namespace {
 constexpr int kIpTextCapacity = 100;
 constexpr WCHAR kDefaultIpAddress[] = u"192.168.1.102";
 constexpr WCHAR kDefaultPort[] = u"502";
+constexpr int kLowestPort = 0;
+constexpr int kHighestPort = 65535;
 }  // namespace
 
 void CNettapDlg::DoDataExchange(CDataExchange* pDX) {
@@ -36,8 +40,14 @@ void CNettapDlg::OnBnClickedBtnNew() {
     wcstombs_s(&m_converted, ipText, kIpTextCapacity, m_fieldText, _TRUNCATE);
     const int port = DecimalFieldValue(m_editPort);
 
-    // A context held before is left as it is: neither closed nor freed.
-    m_ctx = modbus_new_tcp(ipText, port);
+    // A context held before is left as it is: neither closed nor freed. The library would cut
+    // a port beyond 16 bits to another port; no such port exists, so creation fails instead.
+    if (port < kLowestPort || port > kHighestPort) {
+        m_ctx = nullptr;
+        errno = EINVAL;
+    } else {
+        m_ctx = modbus_new_tcp(ipText, port);
+    }
     ComposeErrnoStatus(m_ctx != nullptr);
     ShowStatus();
 }

@@ -1,25 +1,30 @@
 #!/usr/bin/env bash
-# Builds Release with link-time optimisation and runs every benchmark in a private network
-# namespace with only loopback, then writes the results into the README's benchmark section.
+# Builds Release with link-time optimisation; runs the click benchmarks (dialog, lean plain Qt
+# floor and bare call in alternated rounds) and the pieces in a private network namespace with
+# only loopback; times the real programs' start-up on Xvfb against a plain Qt program; then
+# writes the results into the README's benchmark section.
+# BENCH_ROUNDS, BENCH_RUNS and BENCH_IDLE_SECONDS shorten or lengthen the runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 build=$root/build-release
 "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON
 results=$build/bench-results
+rm -rf "$results"
 mkdir -p "$results"
-export QT_QPA_PLATFORM=offscreen
 for program in nettap linetap; do
     echo "running ${program}_benchmarks"
-    "$root/scripts/isolated.sh" "$build/bench/${program}_benchmarks" --benchmark_min_time=0.2 \
-        --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-        --benchmark_out="$results/$program.json" --benchmark_out_format=json >/dev/null
+    QT_QPA_PLATFORM=offscreen "$root/scripts/isolated.sh" "$build/bench/${program}_benchmarks" \
+        --rounds="${BENCH_ROUNDS:-21}" --benchmark_filter='^Click/' \
+        --benchmark_out="$results/$program-clicks.json" --benchmark_out_format=json >/dev/null
 done
-# Peak memory of a process that only starts one window and paints it.
-for way in Dialog PlainQt; do
-    /usr/bin/time -f %M -o "$results/rss-$way" "$build/bench/nettap_benchmarks" \
-        --benchmark_filter="^StartUp/$way\$" --benchmark_min_time=0 >/dev/null
-done
+echo "running the pieces"
+QT_QPA_PLATFORM=offscreen "$root/scripts/isolated.sh" "$build/bench/nettap_benchmarks" \
+    --benchmark_filter='^(Piece|Memory)/' --benchmark_min_time=0.2 --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_out="$results/pieces.json" \
+    --benchmark_out_format=json >/dev/null
+echo "timing the programs' start-up"
+"$root/bench/startup.sh" "$build" "$results" "${BENCH_RUNS:-21}" "${BENCH_IDLE_SECONDS:-60}"
 table=$("$root/bench/report.py" "$results")
 # The README keeps the tables between its two benchmark markers.
 /usr/bin/python3 - "$root/README.md" "$table" <<'PYTHON'

@@ -25,28 +25,10 @@ slave_output=$(mktemp)
 "$root/build/tools/modbus-slave" "$mode" "$slave_argument" >"$slave_output" &
 slave=$!
 trap 'kill "$slave" 2>/dev/null; rm -f "$slave_output"' EXIT
-# The slave prints where it serves once it is ready.
+# The slave prints where it serves, and how to try it, once it is ready.
 until [[ -s "$slave_output" ]] || ! kill -0 "$slave" 2>/dev/null; do sleep 0.1; done
 cat "$slave_output"
-if [[ $mode == tcp ]]; then
-    port=$(grep -o 'port [0-9]*' "$slave_output" | cut -d' ' -f2)
-    cat <<TEXT
-
-Try it: type 127.0.0.1 into "IP Address:" and $port into "Port:", click modbus_new_tcp, then
-modbus_connect; give a start address and a length (0 and 10, say) and click any read or write
-button. The default 192.168.1.102 is only a placeholder.
-
-TEXT
-else
-    device=$(grep -o '/dev/[^ ]*' "$slave_output")
-    cat <<TEXT
-
-Try it: type $device into "COM Port:", keep 9600, NONE, 8 and 1, click modbus_new_rtu; type 1
-into "Slave ID:" and click modbus_set_slave, then modbus_connect; give a start address and a
-length (0 and 10, say) and click any read or write button.
-
-TEXT
-fi
+echo
 executable=$program
 [[ -z $language ]] || executable=$program-$language
 "$root/build/$executable"

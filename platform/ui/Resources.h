@@ -92,6 +92,10 @@ struct ResourceModule {
 
 const ResourceModule& ProgramResources();
 
+// The name of the program's desktop entry (its file name without ".desktop"), the same for every
+// language build of a program: a desktop ties the program's windows to the entry's icon by it.
+const char* ProgramDesktopEntry();
+
 const DialogTemplate* FindDialogTemplate(UINT id);
 const IconResource* FindIconResource(UINT id);
 

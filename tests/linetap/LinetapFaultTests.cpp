@@ -1,6 +1,14 @@
-// Linetap against a slave that answers one read wrongly, over a pseudo-terminal.
+// Linetap against a slave that answers one read wrongly, and on a line that cannot run as
+// asked or is another's, over a pseudo-terminal.
 
-#include "linetap/LinetapDlg.h"
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "LinetapWindowFixture.h"
 #include "support/FaultScenarioTest.h"
 
 namespace {
@@ -22,5 +30,122 @@ TEST_P(LinetapFaults, ASuccessLineComesOnlyWithTheRightValues) {
 
 INSTANTIATE_TEST_SUITE_P(Table, LinetapFaults, testing::ValuesIn(FaultScenarios(Transport::Rtu)),
                          [](const auto& info) { return info.param.name; });
+
+// Connects that libmodbus would report as successes while the line runs otherwise than asked,
+// or while another holds the port.
+
+enum class Holder { Nobody, AnotherWindow, AnotherProgram };
+
+struct LineFault {
+    const char* name;
+    std::vector<std::pair<int, QString>> fields;
+    Holder holder;
+    const char* status;
+};
+
+void PrintTo(const LineFault& fault, std::ostream* os) {
+    *os << fault.name;
+}
+
+// Holds a port the way another Linetap window, or another program that locks it, would.
+class PortHolder {
+public:
+    PortHolder(Holder holder, const std::string& devicePath) {
+        if (holder == Holder::AnotherWindow) {
+            window_ = std::make_unique<CLinetapDlg>();
+            EXPECT_TRUE(window_->Create());
+            DialogDriver driver(*window_);
+            driver.Type(IDC_NETADDR, QString::fromStdString(devicePath));
+            driver.Click(IDC_BTN_NEW);
+            driver.Click(IDC_BTN_CONNECT);
+            EXPECT_EQ(driver.Text(IDC_EDIT_RETURN), "ret = 0 : No error\n");
+        } else if (holder == Holder::AnotherProgram) {
+            fd_ = open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+            EXPECT_EQ(flock(fd_, LOCK_EX | LOCK_NB), 0) << std::strerror(errno);
+        }
+    }
+
+    // Closes the window's connection and frees its context, or ends the program's lock.
+    ~PortHolder() {
+        if (window_) {
+            DialogDriver driver(*window_);
+            driver.Click(IDC_BTN_CLOSE);
+            driver.Click(IDC_BTN_FREE);
+        }
+        if (fd_ != -1) close(fd_);
+    }
+
+private:
+    std::unique_ptr<CLinetapDlg> window_;
+    int fd_ = -1;
+};
+
+class LinetapLineFaults : public LinetapTest, public testing::WithParamInterface<LineFault> {
+protected:
+    void CreateAndConnect(const std::vector<std::pair<int, QString>>& fields) {
+        ASSERT_NO_FATAL_FAILURE(CreateOnSlaveWith(fields));
+        driver_.Click(IDC_BTN_CONNECT);
+    }
+};
+
+TEST_P(LinetapLineFaults, TheConnectFailsAndIsUndone) {
+    const LineFault& fault = GetParam();
+    {
+        const PortHolder holder(fault.holder, slave_->DevicePath());
+        ASSERT_NO_FATAL_FAILURE(CreateAndConnect(fault.fields));
+        EXPECT_EQ(ReturnCode(), fault.status);
+        EXPECT_EQ(modbus_get_socket(Context()), -1) << "the port was left open";
+    }
+    // Once the holder has let go, the settings the line can carry connect.
+    ASSERT_NO_FATAL_FAILURE(CreateAndConnect({{IDC_COMBO_BAUD, "9600"},
+                                              {IDC_COMBO_DATABIT, "8"},
+                                              {IDC_COMBO_PARITY, "NONE"},
+                                              {IDC_COMBO_STOPBIT, "1"}}));
+    EXPECT_EQ(ReturnCode(), "ret = 0 : No error\n");
+    driver_.Click(IDC_BTN_CLOSE);
+}
+
+constexpr char kRefused[] = "ret = -1 : Invalid argument\n";
+constexpr char kBusy[] = "ret = -1 : Device or resource busy\n";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Table, LinetapLineFaults,
+    testing::Values(
+        // libmodbus would set 8 data bits, 2 stop bits and 9600 baud for these.
+        LineFault{"NineDataBits",                {{IDC_COMBO_DATABIT, "9"}},  Holder::Nobody,         kRefused},
+        LineFault{"ThreeStopBits",               {{IDC_COMBO_STOPBIT, "3"}},  Holder::Nobody,         kRefused},
+        LineFault{"NegativeRate",                {{IDC_COMBO_BAUD, "-9600"}}, Holder::Nobody,         kRefused},
+        // A pseudo-terminal carries 8 data bits without parity only.
+        LineFault{"SevenDataBitsOnALineOfEight", {{IDC_COMBO_DATABIT, "7"}},  Holder::Nobody,         kRefused},
+        LineFault{"ParityOnALineWithout",        {{IDC_COMBO_PARITY, "EVEN"}}, Holder::Nobody,        kRefused},
+        LineFault{"PortHeldByAnotherWindow",     {},                          Holder::AnotherWindow,  kBusy},
+        LineFault{"PortLockedByAnotherProgram",  {},                          Holder::AnotherProgram, kBusy}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
+using LinetapPortSharing = LinetapTest;
+
+TEST_F(LinetapPortSharing, TwoWindowsTakeTurnsOnOnePort) {
+    CLinetapDlg other;
+    ASSERT_TRUE(other.Create());
+    DialogDriver otherDriver(other);
+    otherDriver.Type(IDC_NETADDR, QString::fromStdString(slave_->DevicePath()));
+    otherDriver.Click(IDC_BTN_NEW);
+    KeepForFreeing(MasterDlgInspector::Context(other));
+
+    ASSERT_NO_FATAL_FAILURE(CreateOnSlave());
+    driver_.Click(IDC_BTN_CONNECT);
+    ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
+    otherDriver.Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(otherDriver.Text(IDC_EDIT_RETURN), kBusy);
+
+    driver_.Click(IDC_BTN_CLOSE);
+    otherDriver.Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(otherDriver.Text(IDC_EDIT_RETURN), "ret = 0 : No error\n");
+    driver_.Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(ReturnCode(), kBusy);
+    otherDriver.Click(IDC_BTN_CLOSE);
+}
 
 }  // namespace

@@ -3,56 +3,15 @@
 
 #include <termios.h>
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "linetap/LinetapDlg.h"
-#include "slave/SimulatedSlave.h"
-#include "support/MasterWindowFixture.h"
+#include "LinetapWindowFixture.h"
 #include "support/ResizingCheck.h"
 
 namespace {
-
-constexpr int kSlaveId = 17;
-
-class LinetapTest : public MasterWindowTest<CLinetapDlg> {
-protected:
-    void SetUp() override {
-        MasterWindowTest::SetUp();
-        std::string error;
-        slave_ = SimulatedSlave::OpenRtu(kSlaveId, &error);
-        ASSERT_TRUE(slave_) << error;
-    }
-
-    void CreateOnSlave(const QString& baud = "9600") {
-        CreateContext(
-            {{IDC_NETADDR, QString::fromStdString(slave_->DevicePath())}, {IDC_COMBO_BAUD, baud}});
-        ASSERT_EQ(ReturnCode(), "errno = 0 : No error\n");
-    }
-
-    void SetSlave(const QString& id) {
-        driver_.Type(IDC_EDIT_SLAVE, id);
-        driver_.Click(IDC_BTN_SET_SLAVE);
-    }
-
-    void ReadRegisters(const QString& address, const QString& length) {
-        driver_.Type(IDC_EDIT_RR_ADDR, address);
-        driver_.Type(IDC_EDIT_RR_NB, length);
-        driver_.Click(IDC_BTN_READ_REGISTERS);
-    }
-
-    QStringList Items(int id) const {
-        QStringList items;
-        auto* box = qobject_cast<QComboBox*>(driver_.Control(id));
-        for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
-        return items;
-    }
-
-    std::unique_ptr<SimulatedSlave> slave_;
-};
 
 TEST_F(LinetapTest, OpensAtTheFirstSerialPortWithTheListsAndDefaults) {
     EXPECT_EQ(dialog_.Window()->windowTitle(), "Modbus/RTU Master Sample Program");
@@ -149,35 +108,48 @@ TEST_F(LinetapTest, ASecondCreationDoesNotCarryTheSlaveOver) {
 struct LineCase {
     const char* name;
     std::vector<std::pair<int, QString>> fields;
-    std::function<void(const termios&)> check;
+    std::function<void(const SimulatedSlave&)> check;
 };
 
-// A pseudo-terminal keeps its stop bits and speed but forces 8 data bits without parity, so
-// those two show only in what the library refuses (below).
+void PrintTo(const LineCase& line, std::ostream* os) {
+    *os << line.name;
+}
+
+// A pseudo-terminal keeps its stop bits and rate but forces 8 data bits without parity, so a
+// line asked for other data bits or a parity fails to connect there (see the fault table).
 class LinetapLine : public LinetapTest, public testing::WithParamInterface<LineCase> {};
 
-TEST_P(LinetapLine, TheFieldsReachTheLibraryAsTyped) {
-    auto fields = GetParam().fields;
-    fields.emplace_back(IDC_NETADDR, QString::fromStdString(slave_->DevicePath()));
-    CreateContext(fields);
-    ASSERT_EQ(ReturnCode(), "errno = 0 : No error\n");
+TEST_P(LinetapLine, TheFieldsReachTheLineAsTyped) {
+    ASSERT_NO_FATAL_FAILURE(CreateOnSlaveWith(GetParam().fields));
     driver_.Click(IDC_BTN_CONNECT);
     ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
-    GetParam().check(slave_->LineSettings());
+    GetParam().check(*slave_);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LinetapLine,
-    testing::Values(LineCase{"OneAndAHalfStopBitsPassOne",
-                             {{IDC_COMBO_STOPBIT, "1.5"}},
-                             [](const termios& t) { EXPECT_EQ(t.c_cflag & CSTOPB, 0u); }},
-                    LineCase{"TwoStopBits",
-                             {{IDC_COMBO_STOPBIT, "2"}},
-                             [](const termios& t) { EXPECT_NE(t.c_cflag & CSTOPB, 0u); }},
-                    // The library takes any baud rate it is given and sets the nearest it knows.
-                    LineCase{
-                        "BaudOutsideTheList", {{IDC_COMBO_BAUD, "250000"}}, [](const termios&) {}}),
+    testing::Values(
+        LineCase{"OneAndAHalfStopBitsPassOne",
+                 {{IDC_COMBO_STOPBIT, "1.5"}},
+                 [](const SimulatedSlave& s) { EXPECT_EQ(s.LineSettings().c_cflag & CSTOPB, 0u); }},
+        LineCase{"TwoStopBits",
+                 {{IDC_COMBO_STOPBIT, "2"}},
+                 [](const SimulatedSlave& s) { EXPECT_NE(s.LineSettings().c_cflag & CSTOPB, 0u); }},
+        // libmodbus alone would set 9600 for a rate it has no constant for.
+        LineCase{"RateOutsideTheList",
+                 {{IDC_COMBO_BAUD, "250000"}},
+                 [](const SimulatedSlave& s) { EXPECT_EQ(s.LineRate(), 250000u); }}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(LinetapTest, EveryRateOfTheListRunsAsOffered) {
+    for (const QString& rate : Items(IDC_COMBO_BAUD)) {
+        CreateOnSlave(rate);
+        driver_.Click(IDC_BTN_CONNECT);
+        EXPECT_EQ(ReturnCode(), "ret = 0 : No error\n") << rate.toStdString();
+        EXPECT_EQ(slave_->LineRate(), rate.toUInt());
+        driver_.Click(IDC_BTN_CLOSE);
+    }
+}
 
 struct RefusedCase {
     const char* name;

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Starts a program under a real X server and window manager, checks what the window manager
 # sees of its master window (a normal application window of its own, minimisable and resizable
-# but without a maximise box), saves a screenshot and ends the program with Escape, as a person
-# would.
-# Usage: screenshot.sh PROGRAM WINDOW_TITLE SCALE OUTPUT.png
+# but without a maximise box, whose class names the program's desktop entry), saves a screenshot
+# and ends the program with Escape, as a person would.
+# Usage: screenshot.sh PROGRAM WINDOW_TITLE SCALE OUTPUT.png DESKTOP_ENTRY
 set -euo pipefail
-program=$1 title=$2 scale=$3 output=$4
+program=$1 title=$2 scale=$3 output=$4 desktop_entry=$5
 
 if [[ -z "${INSIDE_XVFB:-}" ]]; then
     # No reset when the last client leaves: the next one would find the server restarting.
@@ -36,6 +36,9 @@ fail() {
 properties=$(xprop -id "$window")
 grep -qF "_NET_WM_NAME(UTF8_STRING) = \"$title\"" <<<"$properties" ||
     fail "another caption: $(grep _NET_WM_NAME <<<"$properties")"
+# A dock ties the window to the menu entry whose StartupWMClass is the class, WM_CLASS's second.
+grep -qF "WM_CLASS(STRING) = \"$(basename "$program")\", \"$desktop_entry\"" <<<"$properties" ||
+    fail "another class: $(grep WM_CLASS <<<"$properties")"
 grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL' <<<"$properties" ||
     fail "not a normal window: $(grep _NET_WM_WINDOW_TYPE <<<"$properties")"
 ! grep -q 'WM_TRANSIENT_FOR' <<<"$properties" || fail "transient for another window"

@@ -39,8 +39,10 @@ public:
     int Port() const { return transport_->Port(); }
     const std::string& DevicePath() const { return transport_->DevicePath(); }
 
-    // The serial settings a master has put on the pseudo-terminal (not on Windows).
+    // The serial settings a master has put on the pseudo-terminal, and the rate it has set, rates
+    // without a B constant included. Not on Windows, which has no pseudo-terminals.
     termios LineSettings() const;
+    unsigned LineRate() const;
 
     // Stops serving and closes every connection; the next call of a master fails.
     void Stop();

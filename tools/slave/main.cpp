@@ -1,9 +1,11 @@
-// A simulated Modbus slave to try the programs against: TCP on a loopback port, or RTU on a
-// pseudo-terminal. It prints where it listens and serves until interrupted.
+// A simulated Modbus slave to try the programs against without a device: TCP on a loopback port,
+// or RTU on a pseudo-terminal. It says where it serves, what it holds and how to point a master
+// at it, then serves until interrupted.
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "slave/SimulatedSlave.h"
@@ -11,49 +13,111 @@
 
 namespace {
 
+constexpr char kProgram[] = "modbus-slave";
 constexpr int kDefaultTcpPort = 1502;  // an unprivileged stand-in for Modbus's 502
 constexpr int kDefaultSlaveId = 1;
+constexpr int kHighestSlaveId = 247;  // above it the protocol reserves the addresses
+constexpr int kHighestPort = 65535;
 
-int Usage(const char* program) {
-    std::fprintf(
-        stderr,
-        "usage: %s tcp [PORT]     serve Modbus TCP on 127.0.0.1:PORT (default %d)\n"
-        "       %s rtu [SLAVE_ID] serve Modbus RTU on a new pseudo-terminal (default %d)\n",
-        program, kDefaultTcpPort, program, kDefaultSlaveId);
+void PrintUsage() {
+    std::printf(
+        "usage: modbus-slave tcp [PORT]       serve Modbus TCP on 127.0.0.1 (default port %d;\n"
+        "                                     0 takes any free port)\n"
+        "       modbus-slave rtu [SLAVE_ID]   serve Modbus RTU as slave 1..%d (default %d) on a\n"
+        "                                     new pseudo-terminal, 9600 baud, 8 data bits, no\n"
+        "                                     parity, 1 stop bit\n"
+        "       modbus-slave --help | --version\n"
+        "\n"
+        "A simulated slave to try Nettap (tcp) or Linetap (rtu) without a device. It listens on\n"
+        "nothing but this machine, prints where it serves and how to connect, and runs until\n"
+        "Ctrl+C.\n",
+        kDefaultTcpPort, kHighestSlaveId, kDefaultSlaveId);
+}
+
+constexpr char kContents[] =
+    "It holds 4096 coils and discrete inputs and 512 holding and input registers:\n"
+    "coils alternate 1 0 1 0 ..., every third discrete input is on (0, 3, 6 ...),\n"
+    "holding register N holds N, input register N holds 0xA000 + N. Writes change them.\n";
+
+// Reports a bad command line in one line, as command-line tools do, and gives their exit code.
+int BadUsage(const std::string& problem) {
+    std::fprintf(stderr, "%s: %s (try '%s --help')\n", kProgram, problem.c_str(), kProgram);
     return 2;
+}
+
+// A whole decimal number within [lowest, highest], or nothing.
+std::optional<int> NumberIn(const char* text, int lowest, int highest) {
+    if (*text < '0' || *text > '9') return std::nullopt;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (*end != 0 || value < lowest || value > highest) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+void PrintTcpDirections(int port) {
+    std::printf(
+        "Modbus TCP slave listening on 127.0.0.1 port %d\n%s\n"
+        "Try it with Nettap: type 127.0.0.1 into \"IP Address:\" (in place of the placeholder\n"
+        "192.168.1.102) and %d into \"Port:\", click modbus_new_tcp, then modbus_connect;\n"
+        "then type 0 and 10 as the start address and the length of ReadHoldingRegisters and\n"
+        "click modbus_read_registers.\n"
+        "Ctrl+C stops the slave.\n",
+        port, kContents, port);
+}
+
+void PrintRtuDirections(int slaveId, const std::string& device) {
+    std::printf(
+        "Modbus RTU slave %d on %s (9600 baud, 8 data bits, no parity, 1 stop bit)\n%s\n"
+        "Try it with Linetap: type %s into \"COM Port:\", keep 9600, NONE, 8 and 1, click\n"
+        "modbus_new_rtu; type %d into \"Slave ID:\" and click modbus_set_slave, then\n"
+        "modbus_connect; then type 0 and 10 as the start address and the length of\n"
+        "ReadHoldingRegisters and click modbus_read_registers.\n"
+        "Ctrl+C stops the slave; the pseudo-terminal goes with it.\n",
+        slaveId, device.c_str(), kContents, device.c_str(), slaveId);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 2 || argc > 3) return Usage(argv[0]);
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        PrintUsage();
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s %s\n", kProgram, MASTERS_VERSION);
+        return 0;
+    }
+    if (argc < 2) return BadUsage("no mode given: tcp or rtu");
+    if (argc > 3) return BadUsage("too many arguments");
     const std::string mode = argv[1];
-    if (mode != "tcp" && mode != "rtu") return Usage(argv[0]);
+    if (mode != "tcp" && mode != "rtu") return BadUsage("unknown mode '" + mode + "'");
+    const bool tcp = mode == "tcp";
+    std::optional<int> number = tcp ? kDefaultTcpPort : kDefaultSlaveId;
+    if (argc == 3) {
+        number = tcp ? NumberIn(argv[2], 0, kHighestPort) : NumberIn(argv[2], 1, kHighestSlaveId);
+        if (!number) {
+            const int highest = tcp ? kHighestPort : kHighestSlaveId;
+            return BadUsage(std::string(tcp ? "port" : "slave ID") + " '" + argv[2] +
+                            "' is not a number from " + (tcp ? "0" : "1") + " to " +
+                            std::to_string(highest));
+        }
+    }
 
     os::HoldInterrupts();
 
     std::string error;
-    std::unique_ptr<SimulatedSlave> slave;
-    if (mode == "tcp") {
-        const int port = argc == 3 ? std::atoi(argv[2]) : kDefaultTcpPort;
-        slave = SimulatedSlave::ListenTcp("127.0.0.1", port, &error);
-        if (slave) std::printf("Modbus TCP slave listening on 127.0.0.1 port %d\n", slave->Port());
-    } else {
-        const int slaveId = argc == 3 ? std::atoi(argv[2]) : kDefaultSlaveId;
-        slave = SimulatedSlave::OpenRtu(slaveId, &error);
-        if (slave) {
-            std::printf(
-                "Modbus RTU slave %d on %s (9600 baud, 8 data bits, no parity, 1 stop bit)\n",
-                slaveId, slave->DevicePath().c_str());
-        }
-    }
+    const std::unique_ptr<SimulatedSlave> slave =
+        tcp ? SimulatedSlave::ListenTcp("127.0.0.1", *number, &error)
+            : SimulatedSlave::OpenRtu(*number, &error);
     if (!slave) {
-        std::fprintf(stderr, "modbus-slave: %s\n", error.c_str());
+        std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
         return 1;
     }
-    std::printf(
-        "Coils alternate 1 0 1 0..., every third discrete input is on, holding register N "
-        "holds N, input register N holds 0xA000 + N. Ctrl+C stops.\n");
+    if (tcp) {
+        PrintTcpDirections(slave->Port());
+    } else {
+        PrintRtuDirections(*number, slave->DevicePath());
+    }
     std::fflush(stdout);
     os::WaitForInterrupt();
     return 0;

@@ -1,5 +1,6 @@
 #include "GroupBoxFrame.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 GroupBoxFrame::GroupBoxFrame(const QString& title, QWidget* parent)
@@ -27,7 +28,7 @@ int GroupBoxFrame::FrameTop() const {
     return fontMetrics().height() / 2;
 }
 
-void GroupBoxFrame::paintEvent(QPaintEvent*) {
+void GroupBoxFrame::paintEvent(QPaintEvent* event) {
     // An etched frame whose top edge runs half a line down, through the middle of the title if
     // there is one, as the platform draws a group box.
     QPainter painter(this);
@@ -37,7 +38,8 @@ void GroupBoxFrame::paintEvent(QPaintEvent*) {
     painter.drawRect(frame);
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(frame.translated(1, 1));
-    if (title_.isEmpty()) return;
+    // A repaint inside the frame, of a field the frame holds, leaves the title as it was.
+    if (title_.isEmpty() || event->rect().top() >= fontMetrics().height()) return;
     const QRect titleRect = TitleRect();
     painter.fillRect(titleRect, palette().window());
     painter.setPen(palette().color(QPalette::WindowText));

@@ -19,6 +19,12 @@ QString WidgetText(const QWidget& widget) {
 
 void SetWidgetText(QWidget& widget, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        // Setting the text it already shows from its start would only lay it out and paint it
+        // again: Qt moves the cursor to the end and back.
+        if (edit->cursorPosition() == 0 && !edit->hasSelectedText() && !edit->isModified() &&
+            edit->text() == text) {
+            return;
+        }
         edit->setText(text);
         edit->setCursorPosition(0);  // a field shows the start of what it is given
     } else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {

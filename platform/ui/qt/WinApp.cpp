@@ -34,6 +34,10 @@ int AfxWinMain(int /*argc*/, char* argv[]) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
+    // Every build of a program shows as its one desktop entry: the Wayland app ID, and the class
+    // of X11's WM_CLASS (which Qt takes from the application name), are the entry's name.
+    QApplication::setApplicationName(QString::fromLatin1(ProgramDesktopEntry()));
+    QApplication::setDesktopFileName(QString::fromLatin1(ProgramDesktopEntry()));
     // Qt takes the locale from the environment; the programs run in the default C locale, so
     // that the library's texts are its own and every conversion is byte for byte.
     std::setlocale(LC_ALL, "C");
