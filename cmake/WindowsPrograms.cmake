@@ -37,10 +37,12 @@ target_include_directories(platform_ui PUBLIC platform/ui platform/ui/win32)
 target_link_libraries(platform_ui PUBLIC platform_crt comctl32)
 
 add_library(platform_serial STATIC platform/serial/windows/DeviceNamespace.cpp
-            platform/serial/windows/SerialPortNames.cpp)
+            platform/serial/windows/SerialLine.cpp platform/serial/windows/SerialPortNames.cpp)
+target_link_libraries(platform_serial PUBLIC modbus)
+add_library(platform_sys STATIC platform/sys/windows/DescriptorLimit.cpp)
 
 add_library(master_core STATIC ${MASTER_CORE_SOURCES})
-target_link_libraries(master_core PUBLIC platform_ui platform_serial modbus)
+target_link_libraries(master_core PUBLIC platform_ui platform_serial platform_sys modbus)
 add_library(master_shell STATIC ${MASTER_SHELL_SOURCES})
 target_link_libraries(master_shell PUBLIC master_core)
 add_library(resource_sets STATIC ${RESOURCE_SET_SOURCES})

@@ -20,19 +20,16 @@ std::size_t FormatReadValues(WCHAR* text, std::size_t capacity, const Element* v
                              int minDigits) {
     constexpr char kHexDigits[] = "0123456789abcdef";
     if (capacity == 0) return 0;
+    const std::size_t last = capacity - 1;  // the terminator's place
     std::size_t length = 0;
-    for (int i = 0; i < count && length + 1 < capacity; ++i) {
-        unsigned value = values[i];
+    // Digit by digit into the text itself, so the last value may be cut anywhere.
+    for (int i = 0; i < count && length < last; ++i) {
+        const unsigned value = values[i];
         const int digits = std::max(minDigits, static_cast<int>(std::bit_width(value) + 3) / 4);
-        WCHAR item[2 * sizeof(unsigned) + 1];
-        for (int d = digits - 1; d >= 0; --d, value >>= 4) {
-            item[d] = static_cast<WCHAR>(kHexDigits[value & 0xF]);
+        for (int shift = 4 * (digits - 1); shift >= 0 && length < last; shift -= 4) {
+            text[length++] = static_cast<WCHAR>(kHexDigits[(value >> shift) & 0xF]);
         }
-        item[digits] = u' ';
-        // The last item may fit only in part: as much of it as there is room for.
-        const std::size_t itemLength = std::min<std::size_t>(digits + 1, capacity - 1 - length);
-        std::copy_n(item, itemLength, text + length);
-        length += itemLength;
+        if (length < last) text[length++] = u' ';
     }
     text[length] = 0;
     return length;

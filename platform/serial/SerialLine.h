@@ -4,7 +4,12 @@
 // character sizes and stop bits it does not know as others without a word, and leaves the port
 // open to anyone else. A claimed line runs exactly as asked and belongs to this context alone.
 
+// <cerrno> first: the library's header falls back to socket error codes for any errno value
+// not yet defined when it is read.
+// clang-format off
+#include <cerrno>
 #include <modbus.h>
+// clang-format on
 
 struct SerialLineSettings {
     int baud;

@@ -10,10 +10,13 @@
 
 namespace {
 
+// Fields and the text each is given.
+using Fields = std::initializer_list<std::pair<int, const wchar_t*>>;
+
 struct Step {
     const char* name;
     int button;
-    std::initializer_list<std::pair<int, const wchar_t*>> fields;
+    Fields fields;
     const wchar_t* status;
     int dataField = 0;  // a read's field, and what it shows
     const wchar_t* data = nullptr;
@@ -135,6 +138,35 @@ TEST_F(SessionTest, OverRtuThroughAComPort) {
          {{IDC_NETADDR, Environment().comPort.c_str()}},
          L"errno = 0 : No error\n"},
         {{"SetSlave", IDC_BTN_SET_SLAVE, {{IDC_EDIT_SLAVE, L"1"}}, L"ret = 0 : No error\n"}});
+}
+
+// Settings libmodbus would change without a word on Windows: the connect is undone, and the port
+// is free again for the next context.
+TEST_F(SessionTest, RtuConnectAtSettingsTheLibraryWouldChangeIsRefused) {
+    if (!Environment().build.starts_with("linetap")) GTEST_SKIP() << "Linetap's link";
+    const struct {
+        const char* name;
+        Fields settings;
+    } kRefused[] = {
+        {"RateOutsideTheLibrarysList", {{IDC_COMBO_BAUD, L"128000"}}},
+        {"NineDataBits", {{IDC_COMBO_DATABIT, L"9"}}},
+        {"ThreeStopBits", {{IDC_COMBO_STOPBIT, L"3"}}},
+    };
+    const Fields kLineAsLibmodbusSetsIt = {{IDC_NETADDR, Environment().comPort.c_str()},
+                                           {IDC_COMBO_BAUD, L"9600"},
+                                           {IDC_COMBO_DATABIT, L"8"},
+                                           {IDC_COMBO_STOPBIT, L"1"}};
+    for (const auto& [name, settings] : kRefused) {
+        SCOPED_TRACE(name);
+        for (const auto& [id, text] : kLineAsLibmodbusSetsIt) program_->Type(id, text);
+        Run({"NewRtu", IDC_BTN_NEW, settings, L"errno = 0 : No error\n"});
+        Run({"Connect", IDC_BTN_CONNECT, {}, L"ret = -1 : Invalid argument\n"});
+        Run(kFree);
+    }
+    Run({"NewRtu", IDC_BTN_NEW, kLineAsLibmodbusSetsIt, L"errno = 0 : No error\n"});
+    Run(kConnect);
+    Run(kClose);
+    Run(kFree);
 }
 
 TEST_F(SessionTest, RtuConnectToAMissingPortFailsPlainly) {

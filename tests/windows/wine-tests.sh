@@ -41,7 +41,8 @@ pids+=($!)
 pids+=($!)
 wait_until "grep -q port '$work/tcp-slave' && grep -q /dev/ '$work/rtu-slave'"
 tcp_port=$(grep -o 'port [0-9]*' "$work/tcp-slave" | cut -d' ' -f2)
-rtu_device=$(grep -o '/dev/[^ ]*' "$work/rtu-slave")
+# The slave's first line names its device; its help below names it again.
+rtu_device=$(grep -m1 -o '/dev/[^ ]*' "$work/rtu-slave")
 # COM5 of the prefix is the slave's line.
 ln -s "$rtu_device" "$WINEPREFIX/dosdevices/com5"
 

@@ -1,0 +1,32 @@
+#include "platform/serial/SerialLine.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
+
+// libmodbus keeps the port's handle to itself and, on Windows, sets a rate outside this list as
+// 9600, a character size outside 5..8 as 8 and any stop bits but 1 as 2, without a word. Those
+// settings are refused; all others reach the device as asked. The port is this context's alone
+// already, since Windows opens a COM port for one handle at a time.
+
+namespace {
+
+constexpr int kRatesLibmodbusSets[] = {110,    300,    600,    1200,   2400,   4800,
+                                       9600,   14400,  19200,  38400,  57600,  115200,
+                                       230400, 250000, 460800, 500000, 921600, 1000000};
+
+bool LibmodbusSetsAsAsked(const SerialLineSettings& asked) {
+    const bool rateKnown = std::find(std::begin(kRatesLibmodbusSets), std::end(kRatesLibmodbusSets),
+                                     asked.baud) != std::end(kRatesLibmodbusSets);
+    return rateKnown && asked.dataBits >= 5 && asked.dataBits <= 8 &&
+           (asked.stopBits == 1 || asked.stopBits == 2);
+}
+
+}  // namespace
+
+int ClaimSerialLine(modbus_t*, const SerialLineSettings& asked) {
+    return LibmodbusSetsAsAsked(asked) ? 0 : EINVAL;
+}
+
+// Closing the handle gives the port back; nothing else holds it.
+void ReleaseSerialLine(modbus_t*) {}
