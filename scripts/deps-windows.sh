@@ -7,15 +7,4 @@ packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w
           mingw-w64-x86-64-dev wine wine64 icoutils msitools wixl python3 autoconf automake libtool
           dpkg-dev googletest librsvg2-bin cmake ninja-build xvfb xauth fonts-horai-umefont
           fonts-ipafont-gothic libmodbus-dev imagemagick)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
-if ((${#missing[@]})); then
-    sudo=""
-    [[ $(id -u) -eq 0 ]] || sudo=sudo
-    $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
-        "${missing[@]}"
-fi
+"$(dirname "$0")/install-missing.sh" "${packages[@]}"

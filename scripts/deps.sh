@@ -9,14 +9,4 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libmodbus-de
           librsvg2-bin desktop-file-utils appstream lintian dpkg-dev linux-perf
           scdoc man-db weston qt6-wayland
           qt6-translations-l10n dbus at-spi2-core python3-pyatspi)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
-if ((${#missing[@]})); then
-    sudo=""
-    [[ $(id -u) -eq 0 ]] || sudo=sudo
-    $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"
-fi
+"$(dirname "$0")/install-missing.sh" "${packages[@]}"
