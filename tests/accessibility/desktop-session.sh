@@ -15,14 +15,9 @@ if [[ -z "${INSIDE_SESSION_BUS:-}" ]]; then
     INSIDE_SESSION_BUS=1 exec dbus-run-session -- "$0" "$screen" "$program" "$@"
 fi
 
-# Bounds for a loaded machine; each wait ends as soon as its condition holds.
-wait_until() {
-    timeout 60 bash -c "until $1; do sleep 0.1; done"
-}
-wait_until 'xprop -root >/dev/null 2>&1'
-openbox --sm-disable &
-manager=$!
-wait_until "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+source "$(dirname "$0")/../support/desktop.sh"
+start_window_manager
+manager=$window_manager
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pid=$!

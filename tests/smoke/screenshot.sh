@@ -12,16 +12,10 @@ if [[ -z "${INSIDE_XVFB:-}" ]]; then
     INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1800x24 -noreset" "$0" "$@"
 fi
 
-# Bounds for a loaded machine; each wait ends as soon as its condition holds.
-wait_until() {
-    timeout 60 bash -c "until $1; do sleep 0.1; done"
-}
-# The X server is ready once it answers; the window manager once it has announced itself.
-wait_until 'xprop -root >/dev/null 2>&1'
-openbox --sm-disable &
-manager=$!
+source "$(dirname "$0")/../support/desktop.sh"
+start_window_manager
+manager=$window_manager
 trap 'kill "$manager" 2>/dev/null' EXIT
-wait_until "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
 mkdir -p "$(dirname "$output")"
 
 QT_SCALE_FACTOR=$scale "$program" &

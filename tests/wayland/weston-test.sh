@@ -22,10 +22,7 @@ fail() {
     tail -n 20 "$runtime/client.log" >&2
     exit 1
 }
-# Bounds for a loaded machine; each wait ends as soon as its condition holds.
-wait_until() {
-    timeout 60 bash -c "until $1; do sleep 0.1; done"
-}
+source "$(dirname "$0")/../support/desktop.sh"
 
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=wayland-test \
     --idle-time=0 >"$runtime/weston.log" 2>&1 &

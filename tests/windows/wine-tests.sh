@@ -24,10 +24,7 @@ cleanup() {
 trap cleanup EXIT
 trap "exit 1" INT TERM
 
-# Bounds for a loaded machine; each wait ends as soon as its condition holds.
-wait_until() {
-    timeout 120 bash -c "until $1; do sleep 0.1; done"
-}
+source "$(dirname "$0")/../support/desktop.sh"
 
 wineboot -i >/dev/null 2>&1
 # The templates' face: Ume UI Gothic stands in for it, as in the Linux builds.
@@ -39,7 +36,7 @@ slave=$linux_build/tools/modbus-slave
 pids+=($!)
 "$slave" rtu 1 >"$work/rtu-slave" &
 pids+=($!)
-wait_until "grep -q port '$work/tcp-slave' && grep -q /dev/ '$work/rtu-slave'"
+wait_until "grep -q port '$work/tcp-slave' && grep -q /dev/ '$work/rtu-slave'" 120
 tcp_port=$(grep -o 'port [0-9]*' "$work/tcp-slave" | cut -d' ' -f2)
 # The slave's first line names its device; its help below names it again.
 rtu_device=$(grep -m1 -o '/dev/[^ ]*' "$work/rtu-slave")
