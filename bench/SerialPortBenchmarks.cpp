@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/serial/SerialPortNamesLinux.h"
+#include "platform/serial/linux/SerialPortNamesIn.h"
 #include "support/DeviceFolder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/serial/SerialPortNamesLinux.h"
+#include "platform/serial/linux/SerialPortNamesIn.h"
 #include "support/DeviceFolder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/serial/SerialPortNamesLinux.h"
+#include "platform/serial/linux/SerialPortNamesIn.h"
 
 class DeviceFolder {
 public:

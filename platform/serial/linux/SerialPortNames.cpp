@@ -1,5 +1,3 @@
-#include "SerialPortNamesLinux.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +10,8 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+
+#include "platform/serial/linux/SerialPortNamesIn.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SerialPortNames.h"
+#include "platform/serial/SerialPortNames.h"
 
 struct LinuxDevicePlaces {
     std::string devices = "/dev";

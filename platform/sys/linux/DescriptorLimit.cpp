@@ -1,7 +1,7 @@
+#include "platform/sys/DescriptorLimit.h"
+
 #include <sys/resource.h>
 #include <sys/select.h>
-
-#include "DescriptorLimit.h"
 
 void KeepDescriptorsWithinSelectRange() {
     rlimit limit{};

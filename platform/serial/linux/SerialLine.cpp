@@ -1,4 +1,4 @@
-#include "SerialLine.h"
+#include "platform/serial/SerialLine.h"
 
 // termios2 has every rate as a number; <termios.h> would clash with it.
 #include <asm/termbits.h>
