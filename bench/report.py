@@ -45,21 +45,24 @@ def click_ratio(c, name, goal):
 
 
 def click_table(clicks, rounds):
-    print(f"Clicks: {rounds} rounds of 100 clicks per side; each round runs the dialog, the floor "
-          "and the bare call one after the other, each round starting with another of them. "
+    print(f"Clicks: {rounds} rounds of 100 clicks per side; each round runs the dialog, the floor, "
+          "the bare call and the flush alone one after the other, each round starting with "
+          "another of them. Both windows flush before the call; the Flush column is that call "
+          "by itself. "
           "Times are medians of the rounds' per-click wall-clock times; a ratio is the median of "
           "the rounds' own ratios, with the middle half of the rounds in brackets, by the wall "
           "clock and by the GUI thread's processor time (which the other programs on a loaded "
           "machine do not lengthen).\n")
-    print("| Click | Slave values | Bare call µs | Dialog → status µs | Floor → status µs "
+    print("| Click | Slave values | Bare call µs | Flush µs | Dialog → status µs "
+          "| Floor → status µs "
           "| Dialog / floor, status | Dialog → painted µs | Floor → painted µs "
           "| Dialog / floor, painted |")
-    print("|---|---|---|---|---|---|---|---|---|")
+    print("|---|---|---|---|---|---|---|---|---|---|")
     for link in ("TCP", "RTU"):
         for workload in ("FC1x2000", "FC3x125", "FC15x1968", "FC16x123"):
             for values in ("fixed", "changing"):
                 c = clicks[f"Click/{link}/{workload}/{values}"]
-                print(f"| {link} {workload} | {values} | {c['bare_us']:.1f} "
+                print(f"| {link} {workload} | {values} | {c['bare_us']:.1f} | {c['flush_us']:.1f} "
                       f"| {c['dialog_status_us']:.1f} | {c['floor_status_us']:.1f} "
                       f"| {click_ratio(c, 'status', STATUS_GOAL)} "
                       f"| {c['dialog_painted_us']:.1f} | {c['floor_painted_us']:.1f} "
@@ -68,8 +71,9 @@ def click_table(clicks, rounds):
     c = clicks["Click/TCP/FC1x2000/changing"]
     print(f"Where a click that changes 4,000 characters goes (TCP FC1 x 2000, changing, the "
           f"floor, processor time of the GUI thread): {c['bare_cpu_us']:.0f} µs the libmodbus "
-          f"call, {c['floor_status_cpu_us'] - c['bare_cpu_us']:.0f} µs the mouse events, the "
-          f"button's repaints, the format and Qt's layout of the text in setText, "
+          f"call, {c['flush_cpu_us']:.0f} µs the flush before it, "
+          f"{c['floor_status_cpu_us'] - c['bare_cpu_us'] - c['flush_cpu_us']:.0f} µs the mouse "
+          f"events, the button's repaints, the format and Qt's layout of the text in setText, "
           f"{c['floor_painted_cpu_us'] - c['floor_status_cpu_us']:.0f} µs Qt's paint of the "
           "field; the dialog pays the same layout and paint.\n")
 
