@@ -82,25 +82,27 @@ def startup_table(results):
     def runs(name):
         return [line.split() for line in (results / f"startup-{name}").read_text().splitlines()]
 
-    print("| Program, on Xvfb | Exec → first painted frame ms | Plain Qt program ms "
-          "| Ratio | Peak RSS MiB | Plain Qt MiB | Ratio | Idle CPU ms over "
-          "the spell |")
-    print("|---|---|---|---|---|---|---|---|")
+    def median(rows, column):
+        return statistics.median(float(row[column]) for row in rows)
+
+    print("| Program, on Xvfb | Exec → first painted frame ms | Plain Qt program ms | Ratio "
+          "| Processor time to it ms | Plain Qt ms | Ratio | Peak RSS MiB | Plain Qt MiB | Ratio "
+          "| Idle CPU ms over the spell |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|")
     count = 0
     for name in ("nettap", "linetap"):
         real, plain = runs(name), runs(f"plain_{name}")
         count = len(real)
-        times = [float(r[0]) for r in real], [float(p[0]) for p in plain]
-        peaks = [int(r[1]) for r in real], [int(p[1]) for p in plain]
-        start = [statistics.median(t) for t in times]
-        peak = [statistics.median(p) / 1024 for p in peaks]
-        idle = [(results / f"idle-{n}").read_text().split()[2] for n in (name, f"plain_{name}")]
-        print(f"| {name}-en | {start[0]:.1f} | {start[1]:.1f} "
-              f"| {ratio(start[0] / start[1], STARTUP_GOAL)} | {peak[0]:.1f} | {peak[1]:.1f} "
-              f"| {ratio(peak[0] / peak[1], STARTUP_GOAL)} | {idle[0]} (plain: {idle[1]}) |")
+        cells = []
+        for column, scale in ((0, 1), (1, 1), (2, 1024)):
+            ours, theirs = median(real, column) / scale, median(plain, column) / scale
+            cells.append(f"{ours:.1f} | {theirs:.1f} | {ratio(ours / theirs, STARTUP_GOAL)}")
+        idle = [(results / f"idle-{n}").read_text().split()[3] for n in (name, f"plain_{name}")]
+        print(f"| {name}-en | {' | '.join(cells)} | {idle[0]} (plain: {idle[1]}) |")
     print(f"\nStart-up: medians of {count} runs per program, the four programs taking turns; "
-          "first frame is the first damage the X server records on a window of the process. "
-          "Peak RSS is the process's VmHWM once it has settled.\n")
+          "first frame is the first damage the X server records on a window of the process; "
+          "its processor time is that of all the process's threads until then. Peak RSS is the "
+          "process's VmHWM once it has settled.\n")
 
 
 def main():
