@@ -52,6 +52,10 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+bool IsShown(HWND window) {
+    return IsWindowVisible(window) != FALSE;
+}
+
 ProgramUnderTest::ProgramUnderTest(const std::wstring& exe, const std::wstring& caption) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -94,10 +98,66 @@ std::wstring ProgramUnderTest::Text(int id) const {
     return WindowText(GetDlgItem(window_, id));
 }
 
+std::wstring ProgramUnderTest::WaitForTextOtherThan(int id, const std::wstring& text) const {
+    std::wstring now = Text(id);
+    for (const auto deadline = std::chrono::steady_clock::now() + kWindowWait;
+         now == text && std::chrono::steady_clock::now() < deadline; now = Text(id)) {
+        Sleep(20);
+    }
+    return now;
+}
+
 void ProgramUnderTest::Type(int id, const std::wstring& text) const {
     SendMessageW(GetDlgItem(window_, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void ProgramUnderTest::Click(int id) const {
     SendMessageW(GetDlgItem(window_, id), BM_CLICK, 0, 0);
+}
+
+void ProgramUnderTest::Focus(int id) const {
+    SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(window_, id)), TRUE);
+}
+
+void ProgramUnderTest::TypeKeys(int id, const std::wstring& characters) const {
+    for (const wchar_t character : characters) {
+        PostMessageW(GetDlgItem(window_, id), WM_CHAR, character, 1);
+    }
+}
+
+void ProgramUnderTest::PressKey(int id, Key key) const {
+    const UINT virtualKey = key == Key::Down ? VK_DOWN : VK_RETURN;
+    const HWND control = GetDlgItem(window_, id);
+    const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageW(control, WM_KEYDOWN, virtualKey, scanCode | 1);
+    PostMessageW(control, WM_KEYUP, virtualKey, scanCode | 0xC0000001);
+}
+
+HWND ProgramUnderTest::WaitForPopup() const {
+    const std::wstring noCaption;
+    Search search{processId_, &noCaption, nullptr};
+    const auto deadline = std::chrono::steady_clock::now() + kWindowWait;
+    while (search.found == nullptr && std::chrono::steady_clock::now() < deadline) {
+        EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr) Sleep(20);
+    }
+    if (search.found) {
+        wchar_t cls[64] = {};
+        GetClassNameW(search.found, cls, 64);
+        RECT r; GetWindowRect(search.found, &r);
+        printf("popup class %ls at %ld,%ld-%ld,%ld\n", cls, r.left, r.top, r.right, r.bottom);
+        for (HWND c = GetWindow(search.found, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            GetClassNameW(c, cls, 64);
+            printf(" child %ls count %ld\n", cls, (long)SendMessageW(c, LB_GETCOUNT, 0, 0));
+        }
+        printf("list count %ld\n", (long)SendMessageW(search.found, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < 8; ++i) { wchar_t t[64] = {}; if (SendMessageW(search.found, LB_GETTEXT, i, (LPARAM)t) < 0) break; printf(" item %ls\n", t); }
+    }
+    return search.found;
+}
+
+bool ProgramUnderTest::WaitUntilHidden(HWND window) const {
+    const auto deadline = std::chrono::steady_clock::now() + kWindowWait;
+    while (IsWindowVisible(window) && std::chrono::steady_clock::now() < deadline) Sleep(20);
+    return !IsWindowVisible(window);
 }

@@ -23,8 +23,23 @@ public:
     HWND WaitForWindow(const std::wstring& caption) const;
 
     std::wstring Text(int id) const;
+    // Waits (bounded) for the control's text to become other than text; returns the text then.
+    std::wstring WaitForTextOtherThan(int id, const std::wstring& text) const;
     void Type(int id, const std::wstring& text) const;
     void Click(int id) const;
+
+    // The keyboard's way, through the program's message loop as a person's keys go: the focus
+    // moved to the control as the Tab key moves it, characters typed, a key pressed and let go.
+    void Focus(int id) const;
+    void TypeKeys(int id, const std::wstring& characters) const;
+    enum class Key { Down, Enter };
+    void PressKey(int id, Key key) const;
+
+    // Waits (bounded) for a visible top-level window of the program that has no caption, as a
+    // drop-down list has; null when none shows.
+    HWND WaitForPopup() const;
+    // Waits (bounded) for window to be hidden or gone; whether it is.
+    bool WaitUntilHidden(HWND window) const;
 
 private:
     void* process_ = nullptr;
@@ -34,3 +49,4 @@ private:
 };
 
 std::wstring WindowText(HWND window);
+bool IsShown(HWND window);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeSerialComm.h"
 #include "ProgramUnderTest.h"
 #include "TestEnvironment.h"
 #include "res/resource.h"
@@ -138,6 +139,39 @@ TEST_F(SessionTest, OverRtuThroughAComPort) {
          {{IDC_NETADDR, Environment().comPort.c_str()}},
          L"errno = 0 : No error\n"},
         {{"SetSlave", IDC_BTN_SET_SLAVE, {{IDC_EDIT_SLAVE, L"1"}}, L"ret = 0 : No error\n"}});
+}
+
+// A user clears the port field, types the start of a port's name, and picks the slave's port
+// from the list the field offers, with the keyboard, among ports the system lists beside it.
+TEST_F(SessionTest, OverRtuThroughAPortChosenFromTheList) {
+    if (!Environment().build.starts_with("linetap")) GTEST_SKIP() << "Linetap's link";
+    const std::wstring& slavePort = Environment().comPort;
+    const FakeSerialComm ports({{L"\\Device\\MastersTest10", L"COM10"},
+                                {L"\\Device\\MastersTest3", L"COM3"},
+                                {L"\\Device\\MastersTestSlave", slavePort}});
+    ASSERT_TRUE(ports.Written());
+    program_->Type(IDC_NETADDR, L"");
+    program_->Focus(IDC_NETADDR);
+    program_->TypeKeys(IDC_NETADDR, L"CO");
+    const HWND list = program_->WaitForPopup();
+    ASSERT_NE(list, nullptr) << "typing opens no list";
+    // Down moves through the list, each entry's text shown in the field as it is reached.
+    std::wstring shown = program_->Text(IDC_NETADDR);
+    for (int press = 0; press < 10 && shown != slavePort; ++press) {
+        program_->PressKey(IDC_NETADDR, ProgramUnderTest::Key::Down);
+        shown = program_->WaitForTextOtherThan(IDC_NETADDR, shown);
+    }
+    ASSERT_EQ(shown, slavePort);
+    program_->PressKey(IDC_NETADDR, ProgramUnderTest::Key::Enter);
+    EXPECT_TRUE(program_->WaitUntilHidden(list)) << "Enter leaves the list open";
+    ASSERT_TRUE(IsShown(program_->Window())) << "Enter closed the window";
+    EXPECT_EQ(program_->Text(IDC_NETADDR), slavePort);
+    Run({"NewRtu", IDC_BTN_NEW, {}, L"errno = 0 : No error\n"});
+    Run({"SetSlave", IDC_BTN_SET_SLAVE, {{IDC_EDIT_SLAVE, L"1"}}, L"ret = 0 : No error\n"});
+    Run(kConnect);
+    Run(kDataCalls[2]);
+    Run(kClose);
+    Run(kFree);
 }
 
 // Settings libmodbus would change without a word on Windows: the connect is undone, and the port
