@@ -56,6 +56,15 @@ bool IsShown(HWND window) {
     return IsWindowVisible(window) != FALSE;
 }
 
+int ListEntries(HWND popup) {
+    for (HWND child = GetWindow(popup, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        const LRESULT count = SendMessageW(child, LB_GETCOUNT, 0, 0);
+        if (count != LB_ERR) return static_cast<int>(count);
+    }
+    return -1;
+}
+
 ProgramUnderTest::ProgramUnderTest(const std::wstring& exe, const std::wstring& caption) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -126,34 +135,12 @@ void ProgramUnderTest::TypeKeys(int id, const std::wstring& characters) const {
 }
 
 void ProgramUnderTest::PressKey(int id, Key key) const {
-    const UINT virtualKey = key == Key::Down ? VK_DOWN : VK_RETURN;
+    constexpr UINT kVirtualKeys[] = {VK_DOWN, VK_RETURN, VK_ESCAPE};
+    const UINT virtualKey = kVirtualKeys[static_cast<int>(key)];
     const HWND control = GetDlgItem(window_, id);
     const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
     PostMessageW(control, WM_KEYDOWN, virtualKey, scanCode | 1);
     PostMessageW(control, WM_KEYUP, virtualKey, scanCode | 0xC0000001);
-}
-
-HWND ProgramUnderTest::WaitForPopup() const {
-    const std::wstring noCaption;
-    Search search{processId_, &noCaption, nullptr};
-    const auto deadline = std::chrono::steady_clock::now() + kWindowWait;
-    while (search.found == nullptr && std::chrono::steady_clock::now() < deadline) {
-        EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.found == nullptr) Sleep(20);
-    }
-    if (search.found) {
-        wchar_t cls[64] = {};
-        GetClassNameW(search.found, cls, 64);
-        RECT r; GetWindowRect(search.found, &r);
-        printf("popup class %ls at %ld,%ld-%ld,%ld\n", cls, r.left, r.top, r.right, r.bottom);
-        for (HWND c = GetWindow(search.found, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-            GetClassNameW(c, cls, 64);
-            printf(" child %ls count %ld\n", cls, (long)SendMessageW(c, LB_GETCOUNT, 0, 0));
-        }
-        printf("list count %ld\n", (long)SendMessageW(search.found, LB_GETCOUNT, 0, 0));
-        for (int i = 0; i < 8; ++i) { wchar_t t[64] = {}; if (SendMessageW(search.found, LB_GETTEXT, i, (LPARAM)t) < 0) break; printf(" item %ls\n", t); }
-    }
-    return search.found;
 }
 
 bool ProgramUnderTest::WaitUntilHidden(HWND window) const {

@@ -19,7 +19,8 @@ public:
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
 
     HWND Window() const { return window_; }
-    // Waits (bounded) for another visible top-level window of the program with this caption.
+    // Waits (bounded) for another visible top-level window of the program with this caption
+    // (none for a drop-down list).
     HWND WaitForWindow(const std::wstring& caption) const;
 
     std::wstring Text(int id) const;
@@ -32,12 +33,9 @@ public:
     // moved to the control as the Tab key moves it, characters typed, a key pressed and let go.
     void Focus(int id) const;
     void TypeKeys(int id, const std::wstring& characters) const;
-    enum class Key { Down, Enter };
+    enum class Key { Down, Enter, Escape };
     void PressKey(int id, Key key) const;
 
-    // Waits (bounded) for a visible top-level window of the program that has no caption, as a
-    // drop-down list has; null when none shows.
-    HWND WaitForPopup() const;
     // Waits (bounded) for window to be hidden or gone; whether it is.
     bool WaitUntilHidden(HWND window) const;
 
@@ -50,3 +48,5 @@ private:
 
 std::wstring WindowText(HWND window);
 bool IsShown(HWND window);
+// The entries of a drop-down list: of the list box in the popup window; -1 when it has none.
+int ListEntries(HWND popup);
