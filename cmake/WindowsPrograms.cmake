@@ -94,6 +94,7 @@ add_executable(windows_tests
   tests/windows/ResourceTests.cpp
   tests/windows/SerialPortNamesTests.cpp
   tests/windows/SessionTests.cpp
+  tests/windows/ShellAutoCompleteTests.cpp
   tests/windows/TestEnvironment.cpp
   tests/windows/WindowTests.cpp)
 target_link_libraries(windows_tests PRIVATE resource_sets platform_serial GTest::gtest_main version)

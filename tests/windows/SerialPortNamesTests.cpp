@@ -58,9 +58,12 @@ TEST(SerialPortNames, APortLeavesTheListWithItsEntry) {
     {
         const FakeSerialComm port({SerialCommValue{L"\\Device\\MastersTestGone", L"COM241"}});
         ASSERT_TRUE(port.Written());
-        EXPECT_EQ(std::ranges::count(ListSerialPorts(), std::u16string(u"COM241"), &SerialPortName::name), 1);
+        EXPECT_EQ(
+            std::ranges::count(ListSerialPorts(), std::u16string(u"COM241"), &SerialPortName::name),
+            1);
     }
-    EXPECT_EQ(std::ranges::count(ListSerialPorts(), std::u16string(u"COM241"), &SerialPortName::name), 0);
+    EXPECT_EQ(
+        std::ranges::count(ListSerialPorts(), std::u16string(u"COM241"), &SerialPortName::name), 0);
 }
 
 }  // namespace

@@ -201,8 +201,8 @@ TEST_F(SessionTest, OverRtuThroughAPortChosenFromTheList) {
 // Esc shuts it and leaves the text as typed and the window open.
 TEST_F(SessionTest, ThePortListOpensOnTypingOrDownAndShutsOnEsc) {
     if (!Environment().build.starts_with("linetap")) GTEST_SKIP() << "Linetap's port field";
-    const FakeSerialComm ports({{L"\\Device\\MastersTest3", L"COM3"},
-                                {L"\\Device\\MastersTest10", L"COM10"}});
+    const FakeSerialComm ports(
+        {{L"\\Device\\MastersTest3", L"COM3"}, {L"\\Device\\MastersTest10", L"COM10"}});
     ASSERT_TRUE(ports.Written());
     const struct {
         const char* name;

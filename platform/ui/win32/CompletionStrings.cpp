@@ -7,7 +7,10 @@
 CompletionStrings::CompletionStrings(win32::CompletionTexts texts) : source_(std::move(texts)) {}
 
 CompletionStrings::CompletionStrings(const CompletionStrings& other)
-    : IEnumString(), source_(other.source_), texts_(other.texts_), next_(other.next_),
+    : IEnumString(),
+      source_(other.source_),
+      texts_(other.texts_),
+      next_(other.next_),
       stale_(other.stale_) {}
 
 void CompletionStrings::SetSource(win32::CompletionTexts texts) {

@@ -20,8 +20,7 @@ constexpr UINT_PTR kListKeysSubclass = 1;
 
 bool ListShown(IAutoCompleteDropDown* dropDown) {
     DWORD status = 0;
-    return SUCCEEDED(dropDown->GetDropDownStatus(&status, nullptr)) &&
-           (status & ACDD_VISIBLE) != 0;
+    return SUCCEEDED(dropDown->GetDropDownStatus(&status, nullptr)) && (status & ACDD_VISIBLE) != 0;
 }
 
 // While the list is open, Enter and Esc are the list's: they choose the entry or shut the list.
@@ -49,7 +48,8 @@ namespace win32 {
 
 bool AttachShellAutoComplete(NativeWindow* edit, CompletionTexts texts) {
     if (edit == nullptr) return false;
-    if (auto* strings = static_cast<CompletionStrings*>(GetPropW(edit, kCompletionStringsProperty))) {
+    if (auto* strings =
+            static_cast<CompletionStrings*>(GetPropW(edit, kCompletionStringsProperty))) {
         strings->SetSource(std::move(texts));
         return true;
     }
@@ -58,22 +58,29 @@ bool AttachShellAutoComplete(NativeWindow* edit, CompletionTexts texts) {
                                 IID_IAutoComplete2, reinterpret_cast<void**>(&autoComplete)))) {
         return false;
     }
+    // Beneath the shell's own hook on the edit, which the shell undoes when the edit goes: a hook
+    // set above it would be cut off there, and never see the edit's last message.
+    IAutoCompleteDropDown* dropDown = nullptr;
+    if (SUCCEEDED(autoComplete->QueryInterface(IID_IAutoCompleteDropDown,
+                                               reinterpret_cast<void**>(&dropDown))) &&
+        !SetWindowSubclass(edit, &KeepListKeys, kListKeysSubclass,
+                           reinterpret_cast<DWORD_PTR>(dropDown))) {
+        dropDown->Release();
+        dropDown = nullptr;
+    }
     auto* strings = new CompletionStrings(std::move(texts));
+    const bool initialised = SUCCEEDED(autoComplete->Init(edit, strings, nullptr, nullptr));
+    if (initialised) {
+        SetPropW(edit, kCompletionStringsProperty, strings);
+    } else if (dropDown != nullptr) {
+        RemoveWindowSubclass(edit, &KeepListKeys, kListKeysSubclass);
+        dropDown->Release();
+    }
     // Typing shows the candidates that start with the text; so does the Down key, as a combo
     // box's does. Nothing is appended to what is typed: the field takes any text.
     const bool attached =
-        SUCCEEDED(autoComplete->Init(edit, strings, nullptr, nullptr)) &&
+        initialised &&
         SUCCEEDED(autoComplete->SetOptions(ACO_AUTOSUGGEST | ACO_UPDOWNKEYDROPSLIST));
-    if (attached) {
-        SetPropW(edit, kCompletionStringsProperty, strings);
-        IAutoCompleteDropDown* dropDown = nullptr;
-        if (SUCCEEDED(autoComplete->QueryInterface(IID_IAutoCompleteDropDown,
-                                                   reinterpret_cast<void**>(&dropDown))) &&
-            !SetWindowSubclass(edit, &KeepListKeys, kListKeysSubclass,
-                               reinterpret_cast<DWORD_PTR>(dropDown))) {
-            dropDown->Release();
-        }
-    }
     // The shell holds both for as long as the edit lives.
     strings->Release();
     autoComplete->Release();
