@@ -107,10 +107,24 @@ std::wstring ProgramUnderTest::Text(int id) const {
     return WindowText(GetDlgItem(window_, id));
 }
 
+std::wstring ProgramUnderTest::WaitForText(int id, const std::wstring& text) const {
+    return WaitForText(
+        id, [](const std::wstring& now, const std::wstring& wanted) { return now == wanted; },
+        text);
+}
+
 std::wstring ProgramUnderTest::WaitForTextOtherThan(int id, const std::wstring& text) const {
+    return WaitForText(
+        id, [](const std::wstring& now, const std::wstring& left) { return now != left; }, text);
+}
+
+std::wstring ProgramUnderTest::WaitForText(int id,
+                                           bool (*done)(const std::wstring& now,
+                                                        const std::wstring& text),
+                                           const std::wstring& text) const {
     std::wstring now = Text(id);
     for (const auto deadline = std::chrono::steady_clock::now() + kWindowWait;
-         now == text && std::chrono::steady_clock::now() < deadline; now = Text(id)) {
+         !done(now, text) && std::chrono::steady_clock::now() < deadline; now = Text(id)) {
         Sleep(20);
     }
     return now;

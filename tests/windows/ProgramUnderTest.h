@@ -24,7 +24,9 @@ public:
     HWND WaitForWindow(const std::wstring& caption) const;
 
     std::wstring Text(int id) const;
-    // Waits (bounded) for the control's text to become other than text; returns the text then.
+    // Wait (bounded) for the control's text to become text, or other than text; return the text
+    // then.
+    std::wstring WaitForText(int id, const std::wstring& text) const;
     std::wstring WaitForTextOtherThan(int id, const std::wstring& text) const;
     void Type(int id, const std::wstring& text) const;
     void Click(int id) const;
@@ -40,6 +42,10 @@ public:
     bool WaitUntilHidden(HWND window) const;
 
 private:
+    std::wstring WaitForText(int id,
+                             bool (*done)(const std::wstring& now, const std::wstring& text),
+                             const std::wstring& text) const;
+
     void* process_ = nullptr;
     void* thread_ = nullptr;
     unsigned long processId_ = 0;

@@ -172,6 +172,7 @@ TEST_F(SessionTest, OverRtuThroughAPortChosenFromTheList) {
     program_->Type(IDC_NETADDR, L"");
     program_->Focus(IDC_NETADDR);
     program_->TypeKeys(IDC_NETADDR, L"CO");
+    ASSERT_EQ(program_->WaitForText(IDC_NETADDR, L"CO"), L"CO");
     const HWND list = program_->WaitForWindow(L"");
     ASSERT_NE(list, nullptr) << "typing opens no list";
     EXPECT_EQ(ListEntries(list), static_cast<int>(offered.size()));
@@ -217,6 +218,8 @@ TEST_F(SessionTest, ThePortListOpensOnTypingOrDownAndShutsOnEsc) {
         program_->Type(IDC_NETADDR, L"");
         program_->Focus(IDC_NETADDR);
         program_->TypeKeys(IDC_NETADDR, typed);
+        // The list follows each character: it is read once the last one is in.
+        ASSERT_EQ(program_->WaitForText(IDC_NETADDR, typed), typed);
         if (down) program_->PressKey(IDC_NETADDR, ProgramUnderTest::Key::Down);
         const HWND list = program_->WaitForWindow(L"");
         ASSERT_NE(list, nullptr) << "no list";
