@@ -22,14 +22,24 @@ std::size_t FormatReadValues(WCHAR* text, std::size_t capacity, const Element* v
     if (capacity == 0) return 0;
     const std::size_t last = capacity - 1;  // the terminator's place
     std::size_t length = 0;
-    // Digit by digit into the text itself, so the last value may be cut anywhere.
-    for (int i = 0; i < count && length < last; ++i) {
-        const unsigned value = values[i];
-        const int digits = std::max(minDigits, static_cast<int>(std::bit_width(value) + 3) / 4);
-        for (int shift = 4 * (digits - 1); shift >= 0 && length < last; shift -= 4) {
-            text[length++] = static_cast<WCHAR>(kHexDigits[(value >> shift) & 0xF]);
+    for (int i = 0; i < count; ++i) {
+        unsigned value = values[i];
+        const std::size_t digits =
+            std::max(minDigits, static_cast<int>(std::bit_width(value) + 3) / 4);
+        if (last - length <= digits) {  // the value and its blank do not fit whole: cut it there
+            for (std::size_t place = digits; place-- > 0 && length < last;) {
+                text[length++] = static_cast<WCHAR>(kHexDigits[(value >> 4 * place) & 0xF]);
+            }
+            break;
         }
-        if (length < last) text[length++] = u' ';
+        // Lowest digit first, backwards from the blank.
+        WCHAR* digit = text + length + digits;
+        *digit = u' ';
+        do {
+            *--digit = static_cast<WCHAR>(kHexDigits[value & 0xF]);
+            value >>= 4;
+        } while (digit != text + length);
+        length += digits + 1;
     }
     text[length] = 0;
     return length;

@@ -10,6 +10,26 @@
 inline constexpr WCHAR kTokenDelimiters[] = u" ";
 inline constexpr int kTokenBase = 16;
 
+// wcstol's value of a token. A full write holds nearly 2,000 tokens of one or a few ASCII
+// digits, so those are read here directly; seven digits cannot reach wcstol's saturation. Signs,
+// prefixes, white space and other digits take wcstol's own path.
+inline LONG SendTokenValue(const WCHAR* token) {
+    constexpr int kDirectDigits = 7;
+    LONG value = 0;
+    const WCHAR* p = token;
+    for (; p != token + kDirectDigits; ++p) {
+        const WCHAR c = *p;
+        const int digit = c >= u'0' && c <= u'9'   ? c - u'0'
+                          : c >= u'a' && c <= u'f' ? c - u'a' + 10
+                          : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                                                   : -1;
+        if (digit < 0) break;
+        value = value * kTokenBase + digit;
+    }
+    if (p != token && *p == 0) return value;
+    return wcstol(token, nullptr, kTokenBase);
+}
+
 // Stores the tokens of text, split in place, from destination[0] on while there is room; the
 // ones beyond are dropped. Returns how many were stored.
 template <typename Element>
@@ -19,7 +39,7 @@ std::size_t StoreSendTokens(WCHAR* text, Element* destination, std::size_t capac
     for (const WCHAR* token = wcstok_s(text, kTokenDelimiters, &context);
          token != nullptr && stored < capacity;
          token = wcstok_s(nullptr, kTokenDelimiters, &context)) {
-        destination[stored++] = static_cast<Element>(wcstol(token, nullptr, kTokenBase));
+        destination[stored++] = static_cast<Element>(SendTokenValue(token));
     }
     return stored;
 }
