@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,8 +199,9 @@ TEST_F(SessionTest, OverRtuThroughAPortChosenFromTheList) {
     Run(kFree);
 }
 
-// The list opens on typing or on the Down key, with the ports whose names start with the text;
-// Esc shuts it and leaves the text as typed and the window open.
+// The list opens on typing or on the Down key, with the ports whose names start with the text as
+// the system lists them at that moment; Esc shuts it and leaves the text as typed and the window
+// open.
 TEST_F(SessionTest, ThePortListOpensOnTypingOrDownAndShutsOnEsc) {
     if (!Environment().build.starts_with("linetap")) GTEST_SKIP() << "Linetap's port field";
     const FakeSerialComm ports(
@@ -209,12 +211,21 @@ TEST_F(SessionTest, ThePortListOpensOnTypingOrDownAndShutsOnEsc) {
         const char* name;
         const wchar_t* typed;
         bool down;
+        const wchar_t* pluggedIn;  // a port that comes before the list opens
     } kOpenings[] = {
-        {"DownOnAnEmptyField", L"", true},
-        {"TypingAPrefix", L"COM1", false},
+        {"DownOnAnEmptyField", L"", true, nullptr},
+        {"TypingAPrefix", L"COM1", false, nullptr},
+        {"TypingItAgainAfterAnAdapterCameIn", L"COM1", false, L"COM11"},
+        {"DownOnAnEmptyFieldAgain", L"", true, L"COM7"},
     };
-    for (const auto& [name, typed, down] : kOpenings) {
+    for (const auto& [name, typed, down, pluggedIn] : kOpenings) {
         SCOPED_TRACE(name);
+        std::optional<FakeSerialComm> adapter;
+        if (pluggedIn != nullptr) {
+            adapter.emplace(
+                std::vector{SerialCommValue{L"\\Device\\MastersTestAdapter", pluggedIn}});
+            ASSERT_TRUE(adapter->Written());
+        }
         program_->Type(IDC_NETADDR, L"");
         program_->Focus(IDC_NETADDR);
         program_->TypeKeys(IDC_NETADDR, typed);
