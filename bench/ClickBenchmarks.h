@@ -1,8 +1,9 @@
 #pragma once
 
 // A click against the slave three ways, alternating round by round so that a shared machine's
-// drift falls on all of them alike: through the real dialog (message map, fields, parse, call,
-// format, texts), through the lean plain Qt floor, and as the bare libmodbus call. Each round
+// drift falls on all of them alike: through the real dialog (message map, fields, parse, flush,
+// call, format, texts), through the lean plain Qt floor, and as the bare libmodbus call; the
+// flush that both windows make before the call is timed on its own too. Each round
 // times a run of clicks to the status line (no event loop) and to the painted fields (the event
 // loop runs until the changed fields have painted); the slave's values stay fixed or change
 // before every click. Each side has its own slave, as a pseudo-terminal serves one master.
@@ -120,15 +121,14 @@ void ClickAlternated(benchmark::State& state, const Link& link, const Workload& 
         bareResult = BareCall(bareContext, workload);
         benchmark::DoNotOptimize(bareResult);
     };
+    const auto flushBare = [&] { modbus_flush(bareContext); };
     PaintCount dialogPaints(driver.Control(workload.dataField));
     PaintCount plainPaints(plain.DataField());
-    const char* const names[] = {"dialog_status", "floor_status", "bare", "dialog_painted",
-                                 "floor_painted"};
-    const ClickSide sides[] = {{clickDialog, nullptr},
-                               {clickPlain, nullptr},
-                               {callBare, nullptr},
-                               {clickDialog, &dialogPaints},
-                               {clickPlain, &plainPaints}};
+    const char* const names[] = {"dialog_status",  "floor_status",  "bare",
+                                 "dialog_painted", "floor_painted", "flush"};
+    const ClickSide sides[] = {{clickDialog, nullptr},     {clickPlain, nullptr},
+                               {callBare, nullptr},        {clickDialog, &dialogPaints},
+                               {clickPlain, &plainPaints}, {flushBare, nullptr}};
     constexpr int kSides = std::size(sides);
     const bool dataChanges = changing && !workload.write;
     const int clicks = Rounds().clicksPerRound;

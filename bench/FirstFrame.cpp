@@ -1,10 +1,11 @@
 // Starts a program on the X server of $DISPLAY and times it from exec to its first painted frame:
-// the first damage the server records on a window the program created. Then, once the process
-// has settled, reads its peak resident memory and, if asked, its processor time over an idle
-// spell, and ends it.
+// the first damage the server records on a window the program created, by the wall clock and by
+// the processor time of all the process's threads so far (which other programs on a loaded
+// machine do not lengthen). Then, once the process has settled, reads its peak resident memory
+// and, if asked, its processor time over an idle spell, and ends it.
 //
 // Usage: first_frame [--idle SECONDS] PROGRAM [ARGUMENTS...]
-// Prints: milliseconds-to-first-frame peak-RSS-KiB [idle-CPU-milliseconds]
+// Prints: milliseconds-to-first-frame processor-milliseconds peak-RSS-KiB [idle-CPU-milliseconds]
 
 #include <poll.h>
 #include <signal.h>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -35,6 +37,20 @@ long ProcessTicks(pid_t pid) {
     for (int i = 3; i <= 13; ++i) stat >> field;
     stat >> user >> system;
     return user + system;
+}
+
+// The processor time of every thread of the process, in nanoseconds as the scheduler counts it
+// (the process's tick counts are too coarse for a start-up).
+double ProcessorMilliseconds(pid_t pid) {
+    std::error_code gone;
+    long long nanoseconds = 0;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", gone)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long onProcessor = 0;
+        if (schedstat >> onProcessor) nanoseconds += onProcessor;
+    }
+    return nanoseconds / 1e6;
 }
 
 long PeakResidentKiB(pid_t pid) {
@@ -93,7 +109,7 @@ int main(int argc, char* argv[]) {
     }
     // Bounded for a loaded machine; a program that never paints is ended, not left behind.
     const auto deadline = start + std::chrono::seconds(60);
-    double milliseconds = -1;
+    double milliseconds = -1, processorMilliseconds = -1;
     while (milliseconds < 0) {
         std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
             xcb_poll_for_event(connection), &std::free);
@@ -116,11 +132,12 @@ int main(int argc, char* argv[]) {
             xcb_flush(connection);
         } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
             milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            processorMilliseconds = ProcessorMilliseconds(pid);
         }
     }
     WaitSettled(pid);
     const long peak = PeakResidentKiB(pid);
-    std::printf("%.2f %ld", milliseconds, peak);
+    std::printf("%.2f %.2f %ld", milliseconds, processorMilliseconds, peak);
     if (idleSeconds > 0) {
         const long before = ProcessTicks(pid);
         std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));

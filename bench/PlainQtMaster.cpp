@@ -99,6 +99,7 @@ int PlainQtMaster::Write(int address, int length) {
 void PlainQtMaster::OnClicked() {
     const int address = address_->text().toInt();
     const int length = length_->text().toInt();
+    modbus_flush(context_);
     const int result = workload_.write ? Write(address, length) : Read(address, length);
     const char* outcome = result == length ? "No error" : modbus_strerror(errno);
     const QString status =

@@ -2,7 +2,8 @@
 
 // The floor a click is measured against: a plain Qt dialog with the master window's controls in
 // the same places and font, whose button's slot reads the same fields, makes the same libmodbus
-// call and sets the same two texts, in the leanest obvious Qt code.
+// calls (the flush that discards a late reply, then the request) and sets the same two texts, in
+// the leanest obvious Qt code.
 
 #include <modbus.h>
 

@@ -45,21 +45,24 @@ def click_ratio(c, name, goal):
 
 
 def click_table(clicks, rounds):
-    print(f"Clicks: {rounds} rounds of 100 clicks per side; each round runs the dialog, the floor "
-          "and the bare call one after the other, each round starting with another of them. "
+    print(f"Clicks: {rounds} rounds of 100 clicks per side; each round runs the dialog, the floor, "
+          "the bare call and the flush alone one after the other, each round starting with "
+          "another of them. Both windows flush before the call; the Flush column is that call "
+          "by itself. "
           "Times are medians of the rounds' per-click wall-clock times; a ratio is the median of "
           "the rounds' own ratios, with the middle half of the rounds in brackets, by the wall "
           "clock and by the GUI thread's processor time (which the other programs on a loaded "
           "machine do not lengthen).\n")
-    print("| Click | Slave values | Bare call µs | Dialog → status µs | Floor → status µs "
+    print("| Click | Slave values | Bare call µs | Flush µs | Dialog → status µs "
+          "| Floor → status µs "
           "| Dialog / floor, status | Dialog → painted µs | Floor → painted µs "
           "| Dialog / floor, painted |")
-    print("|---|---|---|---|---|---|---|---|---|")
+    print("|---|---|---|---|---|---|---|---|---|---|")
     for link in ("TCP", "RTU"):
         for workload in ("FC1x2000", "FC3x125", "FC15x1968", "FC16x123"):
             for values in ("fixed", "changing"):
                 c = clicks[f"Click/{link}/{workload}/{values}"]
-                print(f"| {link} {workload} | {values} | {c['bare_us']:.1f} "
+                print(f"| {link} {workload} | {values} | {c['bare_us']:.1f} | {c['flush_us']:.1f} "
                       f"| {c['dialog_status_us']:.1f} | {c['floor_status_us']:.1f} "
                       f"| {click_ratio(c, 'status', STATUS_GOAL)} "
                       f"| {c['dialog_painted_us']:.1f} | {c['floor_painted_us']:.1f} "
@@ -68,8 +71,9 @@ def click_table(clicks, rounds):
     c = clicks["Click/TCP/FC1x2000/changing"]
     print(f"Where a click that changes 4,000 characters goes (TCP FC1 x 2000, changing, the "
           f"floor, processor time of the GUI thread): {c['bare_cpu_us']:.0f} µs the libmodbus "
-          f"call, {c['floor_status_cpu_us'] - c['bare_cpu_us']:.0f} µs the mouse events, the "
-          f"button's repaints, the format and Qt's layout of the text in setText, "
+          f"call, {c['flush_cpu_us']:.0f} µs the flush before it, "
+          f"{c['floor_status_cpu_us'] - c['bare_cpu_us'] - c['flush_cpu_us']:.0f} µs the mouse "
+          f"events, the button's repaints, the format and Qt's layout of the text in setText, "
           f"{c['floor_painted_cpu_us'] - c['floor_status_cpu_us']:.0f} µs Qt's paint of the "
           "field; the dialog pays the same layout and paint.\n")
 
@@ -78,25 +82,27 @@ def startup_table(results):
     def runs(name):
         return [line.split() for line in (results / f"startup-{name}").read_text().splitlines()]
 
-    print("| Program, on Xvfb | Exec → first painted frame ms | Plain Qt program ms "
-          "| Ratio | Peak RSS MiB | Plain Qt MiB | Ratio | Idle CPU ms over "
-          "the spell |")
-    print("|---|---|---|---|---|---|---|---|")
+    def median(rows, column):
+        return statistics.median(float(row[column]) for row in rows)
+
+    print("| Program, on Xvfb | Exec → first painted frame ms | Plain Qt program ms | Ratio "
+          "| Processor time to it ms | Plain Qt ms | Ratio | Peak RSS MiB | Plain Qt MiB | Ratio "
+          "| Idle CPU ms over the spell |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|")
     count = 0
     for name in ("nettap", "linetap"):
         real, plain = runs(name), runs(f"plain_{name}")
         count = len(real)
-        times = [float(r[0]) for r in real], [float(p[0]) for p in plain]
-        peaks = [int(r[1]) for r in real], [int(p[1]) for p in plain]
-        start = [statistics.median(t) for t in times]
-        peak = [statistics.median(p) / 1024 for p in peaks]
-        idle = [(results / f"idle-{n}").read_text().split()[2] for n in (name, f"plain_{name}")]
-        print(f"| {name}-en | {start[0]:.1f} | {start[1]:.1f} "
-              f"| {ratio(start[0] / start[1], STARTUP_GOAL)} | {peak[0]:.1f} | {peak[1]:.1f} "
-              f"| {ratio(peak[0] / peak[1], STARTUP_GOAL)} | {idle[0]} (plain: {idle[1]}) |")
+        cells = []
+        for column, scale in ((0, 1), (1, 1), (2, 1024)):
+            ours, theirs = median(real, column) / scale, median(plain, column) / scale
+            cells.append(f"{ours:.1f} | {theirs:.1f} | {ratio(ours / theirs, STARTUP_GOAL)}")
+        idle = [(results / f"idle-{n}").read_text().split()[3] for n in (name, f"plain_{name}")]
+        print(f"| {name}-en | {' | '.join(cells)} | {idle[0]} (plain: {idle[1]}) |")
     print(f"\nStart-up: medians of {count} runs per program, the four programs taking turns; "
-          "first frame is the first damage the X server records on a window of the process. "
-          "Peak RSS is the process's VmHWM once it has settled.\n")
+          "first frame is the first damage the X server records on a window of the process; "
+          "its processor time is that of all the process's threads until then. Peak RSS is the "
+          "process's VmHWM once it has settled.\n")
 
 
 def main():

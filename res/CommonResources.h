@@ -11,7 +11,7 @@
 
 inline constexpr const char* kMainFrameImages[] = {
     ":/icons/mainframe-16.png", ":/icons/mainframe-24.png", ":/icons/mainframe-32.png",
-    ":/icons/mainframe-48.png", ":/icons/mainframe-256.png"};
+    ":/icons/mainframe-48.png", ":/icons/mainframe-64.png"};
 
 inline constexpr IconResource kMainFrameIcon{IDR_MAINFRAME, kMainFrameImages};
 
