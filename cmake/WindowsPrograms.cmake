@@ -26,15 +26,17 @@ add_library(platform_ui STATIC
   platform/ui/win32/AppServices.cpp
   platform/ui/win32/AutoComplete.cpp
   platform/ui/win32/ComboBox.cpp
+  platform/ui/win32/CompletionStrings.cpp
   platform/ui/win32/DeviceContext.cpp
   platform/ui/win32/Dialog.cpp
   platform/ui/win32/Icons.cpp
   platform/ui/win32/Paint.cpp
+  platform/ui/win32/ShellAutoComplete.cpp
   platform/ui/win32/SystemCalls.cpp
   platform/ui/win32/WinApp.cpp
   platform/ui/win32/Wnd.cpp)
 target_include_directories(platform_ui PUBLIC platform/ui platform/ui/win32)
-target_link_libraries(platform_ui PUBLIC platform_crt comctl32)
+target_link_libraries(platform_ui PUBLIC platform_crt comctl32 ole32 uuid)
 
 add_library(platform_serial STATIC platform/serial/windows/DeviceNamespace.cpp
             platform/serial/windows/SerialLine.cpp platform/serial/windows/SerialPortNames.cpp)
@@ -87,12 +89,15 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 add_executable(windows_tests
   tests/windows/ExpectedBuild.cpp
+  tests/windows/FakeSerialComm.cpp
   tests/windows/ProgramUnderTest.cpp
   tests/windows/ResourceTests.cpp
+  tests/windows/SerialPortNamesTests.cpp
   tests/windows/SessionTests.cpp
+  tests/windows/ShellAutoCompleteTests.cpp
   tests/windows/TestEnvironment.cpp
   tests/windows/WindowTests.cpp)
-target_link_libraries(windows_tests PRIVATE resource_sets GTest::gtest_main version)
+target_link_libraries(windows_tests PRIVATE resource_sets platform_serial GTest::gtest_main version)
 target_compile_definitions(windows_tests PRIVATE UNICODE _UNICODE)
 
 include(cmake/WindowsInstallerParts.cmake)

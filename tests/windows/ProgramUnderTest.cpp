@@ -52,6 +52,19 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+bool IsShown(HWND window) {
+    return IsWindowVisible(window) != FALSE;
+}
+
+int ListEntries(HWND popup) {
+    for (HWND child = GetWindow(popup, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        const LRESULT count = SendMessageW(child, LB_GETCOUNT, 0, 0);
+        if (count != LB_ERR) return static_cast<int>(count);
+    }
+    return -1;
+}
+
 ProgramUnderTest::ProgramUnderTest(const std::wstring& exe, const std::wstring& caption) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -94,10 +107,58 @@ std::wstring ProgramUnderTest::Text(int id) const {
     return WindowText(GetDlgItem(window_, id));
 }
 
+std::wstring ProgramUnderTest::WaitForText(int id, const std::wstring& text) const {
+    return WaitForText(
+        id, [](const std::wstring& now, const std::wstring& wanted) { return now == wanted; },
+        text);
+}
+
+std::wstring ProgramUnderTest::WaitForTextOtherThan(int id, const std::wstring& text) const {
+    return WaitForText(
+        id, [](const std::wstring& now, const std::wstring& left) { return now != left; }, text);
+}
+
+std::wstring ProgramUnderTest::WaitForText(int id,
+                                           bool (*done)(const std::wstring& now,
+                                                        const std::wstring& text),
+                                           const std::wstring& text) const {
+    std::wstring now = Text(id);
+    for (const auto deadline = std::chrono::steady_clock::now() + kWindowWait;
+         !done(now, text) && std::chrono::steady_clock::now() < deadline; now = Text(id)) {
+        Sleep(20);
+    }
+    return now;
+}
+
 void ProgramUnderTest::Type(int id, const std::wstring& text) const {
     SendMessageW(GetDlgItem(window_, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void ProgramUnderTest::Click(int id) const {
     SendMessageW(GetDlgItem(window_, id), BM_CLICK, 0, 0);
+}
+
+void ProgramUnderTest::Focus(int id) const {
+    SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(window_, id)), TRUE);
+}
+
+void ProgramUnderTest::TypeKeys(int id, const std::wstring& characters) const {
+    for (const wchar_t character : characters) {
+        PostMessageW(GetDlgItem(window_, id), WM_CHAR, character, 1);
+    }
+}
+
+void ProgramUnderTest::PressKey(int id, Key key) const {
+    constexpr UINT kVirtualKeys[] = {VK_DOWN, VK_RETURN, VK_ESCAPE};
+    const UINT virtualKey = kVirtualKeys[static_cast<int>(key)];
+    const HWND control = GetDlgItem(window_, id);
+    const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageW(control, WM_KEYDOWN, virtualKey, scanCode | 1);
+    PostMessageW(control, WM_KEYUP, virtualKey, scanCode | 0xC0000001);
+}
+
+bool ProgramUnderTest::WaitUntilHidden(HWND window) const {
+    const auto deadline = std::chrono::steady_clock::now() + kWindowWait;
+    while (IsWindowVisible(window) && std::chrono::steady_clock::now() < deadline) Sleep(20);
+    return !IsWindowVisible(window);
 }

@@ -19,14 +19,33 @@ public:
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
 
     HWND Window() const { return window_; }
-    // Waits (bounded) for another visible top-level window of the program with this caption.
+    // Waits (bounded) for another visible top-level window of the program with this caption
+    // (none for a drop-down list).
     HWND WaitForWindow(const std::wstring& caption) const;
 
     std::wstring Text(int id) const;
+    // Wait (bounded) for the control's text to become text, or other than text; return the text
+    // then.
+    std::wstring WaitForText(int id, const std::wstring& text) const;
+    std::wstring WaitForTextOtherThan(int id, const std::wstring& text) const;
     void Type(int id, const std::wstring& text) const;
     void Click(int id) const;
 
+    // The keyboard's way, through the program's message loop as a person's keys go: the focus
+    // moved to the control as the Tab key moves it, characters typed, a key pressed and let go.
+    void Focus(int id) const;
+    void TypeKeys(int id, const std::wstring& characters) const;
+    enum class Key { Down, Enter, Escape };
+    void PressKey(int id, Key key) const;
+
+    // Waits (bounded) for window to be hidden or gone; whether it is.
+    bool WaitUntilHidden(HWND window) const;
+
 private:
+    std::wstring WaitForText(int id,
+                             bool (*done)(const std::wstring& now, const std::wstring& text),
+                             const std::wstring& text) const;
+
     void* process_ = nullptr;
     void* thread_ = nullptr;
     unsigned long processId_ = 0;
@@ -34,3 +53,6 @@ private:
 };
 
 std::wstring WindowText(HWND window);
+bool IsShown(HWND window);
+// The entries of a drop-down list: of the list box in the popup window; -1 when it has none.
+int ListEntries(HWND popup);

@@ -1,11 +1,19 @@
 // Commands through the real window against the simulated slave: over TCP on loopback for
-// Nettap, over RTU through a Wine COM port linked to the slave's pseudo-terminal for Linetap.
-// The status lines are the Linux builds' for the same clicks.
+// Nettap, over RTU through a Wine COM port linked to the slave's pseudo-terminal for Linetap,
+// also picked from the list its port field offers. The status lines are the Linux builds' for
+// the same clicks.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FakeSerialComm.h"
 #include "ProgramUnderTest.h"
 #include "TestEnvironment.h"
+#include "platform/serial/SerialPortNames.h"
 #include "res/resource.h"
 
 namespace {
@@ -74,6 +82,16 @@ const Step kDataCalls[] = {
      L"0001 0002 "},
 };
 
+// The ports the system lists whose names start with prefix, in the order they are offered.
+std::vector<std::wstring> PortsStartingWith(const std::wstring& prefix) {
+    std::vector<std::wstring> names;
+    for (const SerialPortName& port : ListSerialPorts()) {
+        const std::wstring name = Wide(port.name);
+        if (name.starts_with(prefix)) names.push_back(name);
+    }
+    return names;
+}
+
 const Step kClose = {"Close", IDC_BTN_CLOSE, {}, L"No return value\n"};
 const Step kFree = {"Free", IDC_BTN_FREE, {}, L"No return value\n"};
 const Step kConnect = {"Connect", IDC_BTN_CONNECT, {}, L"ret = 0 : No error\n"};
@@ -138,6 +156,90 @@ TEST_F(SessionTest, OverRtuThroughAComPort) {
          {{IDC_NETADDR, Environment().comPort.c_str()}},
          L"errno = 0 : No error\n"},
         {{"SetSlave", IDC_BTN_SET_SLAVE, {{IDC_EDIT_SLAVE, L"1"}}, L"ret = 0 : No error\n"}});
+}
+
+// A user clears the port field, types the start of a port's name, and picks the slave's port
+// from the list the field offers, with the keyboard, among ports the system lists beside it.
+TEST_F(SessionTest, OverRtuThroughAPortChosenFromTheList) {
+    if (!Environment().build.starts_with("linetap")) GTEST_SKIP() << "Linetap's link";
+    const std::wstring& slavePort = Environment().comPort;
+    const FakeSerialComm ports({{L"\\Device\\MastersTest10", L"COM10"},
+                                {L"\\Device\\MastersTest3", L"COM3"},
+                                {L"\\Device\\MastersTestSlave", slavePort}});
+    ASSERT_TRUE(ports.Written());
+    const std::vector<std::wstring> offered = PortsStartingWith(L"CO");
+    ASSERT_EQ(std::ranges::count(offered, slavePort), 1);
+
+    program_->Type(IDC_NETADDR, L"");
+    program_->Focus(IDC_NETADDR);
+    program_->TypeKeys(IDC_NETADDR, L"CO");
+    ASSERT_EQ(program_->WaitForText(IDC_NETADDR, L"CO"), L"CO");
+    const HWND list = program_->WaitForWindow(L"");
+    ASSERT_NE(list, nullptr) << "typing opens no list";
+    EXPECT_EQ(ListEntries(list), static_cast<int>(offered.size()));
+    // Down goes through the list, each entry's text shown in the field on the way. The shell
+    // orders its list by text (COM10 before COM3), whatever order the candidates come in.
+    std::wstring shown = L"CO";
+    for (std::size_t press = 0; press < offered.size() && shown != slavePort; ++press) {
+        program_->PressKey(IDC_NETADDR, ProgramUnderTest::Key::Down);
+        shown = program_->WaitForTextOtherThan(IDC_NETADDR, shown);
+        EXPECT_EQ(std::ranges::count(offered, shown), 1) << "not a port offered";
+    }
+    ASSERT_EQ(shown, slavePort);
+    program_->PressKey(IDC_NETADDR, ProgramUnderTest::Key::Enter);
+    EXPECT_TRUE(program_->WaitUntilHidden(list)) << "Enter leaves the list open";
+    ASSERT_TRUE(IsShown(program_->Window())) << "Enter closed the window";
+    EXPECT_EQ(program_->Text(IDC_NETADDR), slavePort);
+
+    Run({"NewRtu", IDC_BTN_NEW, {}, L"errno = 0 : No error\n"});
+    Run({"SetSlave", IDC_BTN_SET_SLAVE, {{IDC_EDIT_SLAVE, L"1"}}, L"ret = 0 : No error\n"});
+    Run(kConnect);
+    Run(kDataCalls[2]);  // holding registers
+    Run(kClose);
+    Run(kFree);
+}
+
+// The list opens on typing or on the Down key, with the ports whose names start with the text as
+// the system lists them at that moment; Esc shuts it and leaves the text as typed and the window
+// open.
+TEST_F(SessionTest, ThePortListOpensOnTypingOrDownAndShutsOnEsc) {
+    if (!Environment().build.starts_with("linetap")) GTEST_SKIP() << "Linetap's port field";
+    const FakeSerialComm ports(
+        {{L"\\Device\\MastersTest3", L"COM3"}, {L"\\Device\\MastersTest10", L"COM10"}});
+    ASSERT_TRUE(ports.Written());
+    const struct {
+        const char* name;
+        const wchar_t* typed;
+        bool down;
+        const wchar_t* pluggedIn;  // a port that comes before the list opens
+    } kOpenings[] = {
+        {"DownOnAnEmptyField", L"", true, nullptr},
+        {"TypingAPrefix", L"COM1", false, nullptr},
+        {"TypingItAgainAfterAnAdapterCameIn", L"COM1", false, L"COM11"},
+        {"DownOnAnEmptyFieldAgain", L"", true, L"COM7"},
+    };
+    for (const auto& [name, typed, down, pluggedIn] : kOpenings) {
+        SCOPED_TRACE(name);
+        std::optional<FakeSerialComm> adapter;
+        if (pluggedIn != nullptr) {
+            adapter.emplace(
+                std::vector{SerialCommValue{L"\\Device\\MastersTestAdapter", pluggedIn}});
+            ASSERT_TRUE(adapter->Written());
+        }
+        program_->Type(IDC_NETADDR, L"");
+        program_->Focus(IDC_NETADDR);
+        program_->TypeKeys(IDC_NETADDR, typed);
+        // The list follows each character: it is read once the last one is in.
+        ASSERT_EQ(program_->WaitForText(IDC_NETADDR, typed), typed);
+        if (down) program_->PressKey(IDC_NETADDR, ProgramUnderTest::Key::Down);
+        const HWND list = program_->WaitForWindow(L"");
+        ASSERT_NE(list, nullptr) << "no list";
+        EXPECT_EQ(ListEntries(list), static_cast<int>(PortsStartingWith(typed).size()));
+        program_->PressKey(IDC_NETADDR, ProgramUnderTest::Key::Escape);
+        EXPECT_TRUE(program_->WaitUntilHidden(list)) << "Esc leaves the list open";
+        ASSERT_TRUE(IsShown(program_->Window())) << "Esc closed the window";
+        EXPECT_EQ(program_->Text(IDC_NETADDR), typed);
+    }
 }
 
 // Settings libmodbus would change without a word on Windows: the connect is undone, and the port

@@ -207,6 +207,14 @@ void RunMessageLoop() {
     }
 }
 
+bool EnterComApartment() {
+    return SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+}
+
+void LeaveComApartment() {
+    CoUninitialize();
+}
+
 NativeWindow* Control(NativeWindow* dialog, int id) {
     return GetDlgItem(dialog, id);
 }

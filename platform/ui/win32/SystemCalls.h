@@ -33,6 +33,10 @@ void DestroyWindow(NativeWindow* window);
 void ShowWindow(NativeWindow* window);
 // Dispatches the thread's messages until the program quits.
 void RunMessageLoop();
+// The thread's single-threaded COM apartment, which the shell's objects in its windows (their
+// autocomplete) need; every EnterComApartment that succeeded is matched by a Leave.
+bool EnterComApartment();
+void LeaveComApartment();
 
 NativeWindow* Control(NativeWindow* dialog, int id);
 // The system's default processing of a message for this window.
