@@ -105,6 +105,17 @@ def startup_table(results):
           "process's VmHWM once it has settled.\n")
 
 
+def load_sentence(context):
+    load, cpus = context["load_avg"][0], context["num_cpus"]
+    if load < 1:
+        return (f"The machine was otherwise idle (load average {load:.1f} on {cpus} CPUs when the "
+                "clicks began); the rounds' spread shows how far a ratio can be trusted.\n")
+    return ("The machine was shared with other builds and test runs: the load average was "
+            f"{load:.0f} on {cpus} CPUs when the clicks began, so single figures move by tens of "
+            "percent from run to run, and the rounds' spread shows how far a ratio can be "
+            "trusted.\n")
+
+
 def main():
     results = pathlib.Path(sys.argv[1])
     context, clicks = entries(results / "nettap-clicks.json")
@@ -120,10 +131,7 @@ def main():
           "doing the same visible work in the leanest obvious code. Goals: dialog / floor at "
           f"most {STATUS_GOAL:.2f}x to the status line, {PAINTED_GOAL:.2f}x to the painted "
           f"fields, {STARTUP_GOAL:.2f}x in start-up and memory; a ratio over its goal is in "
-          "bold. The machine is shared with other builds and test runs: the load average was "
-          f"{context['load_avg'][0]:.0f} on {context['num_cpus']} CPUs when the clicks began, so "
-          "single figures move by tens of percent from run to run, and the rounds' spread "
-          "shows how far a ratio can be trusted.\n")
+          "bold. " + load_sentence(context))
     click_table(clicks, rounds)
     startup_table(results)
     print("| Piece (changing texts) | µs |")

@@ -15,7 +15,7 @@ mkdir -p "$results"
 for program in nettap linetap; do
     echo "running ${program}_benchmarks"
     QT_QPA_PLATFORM=offscreen "$root/scripts/isolated.sh" "$build/bench/${program}_benchmarks" \
-        --rounds="${BENCH_ROUNDS:-21}" --benchmark_filter='^Click/' \
+        --rounds="${BENCH_ROUNDS:-41}" --benchmark_filter='^Click/' \
         --benchmark_out="$results/$program-clicks.json" --benchmark_out_format=json >/dev/null
 done
 echo "running the pieces"
@@ -24,7 +24,7 @@ QT_QPA_PLATFORM=offscreen "$root/scripts/isolated.sh" "$build/bench/nettap_bench
     --benchmark_report_aggregates_only=true --benchmark_out="$results/pieces.json" \
     --benchmark_out_format=json >/dev/null
 echo "timing the programs' start-up"
-"$root/bench/startup.sh" "$build" "$results" "${BENCH_RUNS:-21}" "${BENCH_IDLE_SECONDS:-60}"
+"$root/bench/startup.sh" "$build" "$results" "${BENCH_RUNS:-41}" "${BENCH_IDLE_SECONDS:-60}"
 table=$("$root/bench/report.py" "$results")
 # The README keeps the tables between its two benchmark markers.
 /usr/bin/python3 - "$root/README.md" "$table" <<'PYTHON'
