@@ -106,13 +106,10 @@ def startup_table(results):
 
 
 def load_sentence(context):
-    load, cpus = context["load_avg"][0], context["num_cpus"]
-    if load < 1:
-        return (f"The machine was otherwise idle (load average {load:.1f} on {cpus} CPUs when the "
-                "clicks began); the rounds' spread shows how far a ratio can be trusted.\n")
-    return ("The machine was shared with other builds and test runs: the load average was "
-            f"{load:.0f} on {cpus} CPUs when the clicks began, so single figures move by tens of "
-            "percent from run to run, and the rounds' spread shows how far a ratio can be "
+    return (f"The one-minute load average was {context['load_avg'][0]:.1f} on "
+            f"{context['num_cpus']} CPUs when the clicks began (the Release build just before "
+            "counts in it); other programs on the machine lengthen wall-clock times more than the "
+            "processor-time ratios, and the rounds' spread shows how far a ratio can be "
             "trusted.\n")
 
 
