@@ -1,5 +1,7 @@
 #include "Icons.h"
 
+#include <QImageReader>
+#include <QPixmap>
 #include <map>
 
 #include "IconData.h"
@@ -17,7 +19,13 @@ HICON LoadIconW(UINT id) {
     const IconResource* resource = FindIconResource(id);
     if (resource == nullptr) return nullptr;
     auto* data = new IconData;
-    for (const char* image : resource->images) data->icon.addFile(QString::fromUtf8(image));
+    for (const char* image : resource->images) {
+        // Each image is one PNG: read by Qt's own reader, without loading and asking every image
+        // plug-in whether it knows the file, which cost more than the reading.
+        QImageReader reader(QString::fromUtf8(image), "png");
+        reader.setAutoDetectImageFormat(false);
+        data->icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     loaded.emplace(id, data);
     return data;
 }
