@@ -16,35 +16,27 @@ from gi.repository import GLib
 # Every wait is bounded for a loaded machine and ends as soon as its condition holds.
 WAIT_SECONDS = 60
 
-# The fields of each build in template order, by the names a reader hears.
-LINETAP_EN = [
+# The fields of each build in template order, by the names a reader hears: the eight frames both
+# programs share, and each program's own connection fields.
+FRAMES_EN = [
     "Start Address:", "Length:", "Start Address:", "Send Data(Bin):", "Recieve Data(Bin):",
     "Return Code:", "Start Address:", "Length:", "Recieve Data(Bin):", "Start Address:",
     "Length:", "Revieve Data(Hex):", "Start Address:", "Length:", "Revieve Data(Hex):",
     "Start Address:", "Send Data(Hex):", "Start Address:", "Length:", "Send Data(Bin):",
-    "Start Address:", "Length:", "Send Data(Hex):", "COM Port:", "Databit:", "Paritybit:",
-    "Stopbit:", "Baudrate:", "Slave ID:"]
-LINETAP_JA = [
+    "Start Address:", "Length:", "Send Data(Hex):"]
+FRAMES_JA = [
     "スタートアドレス:", "長さ:", "スタートアドレス:", "送信データ(2進数):", "受信データ(2進数):",
     "戻り値:", "スタートアドレス:", "長さ:", "受信データ(2進数):", "スタートアドレス:", "長さ:",
     "受信データ(16進数):", "スタートアドレス:", "長さ:", "受信データ(16進数):",
     "スタートアドレス:", "送信データ(16進数):", "スタートアドレス:", "長さ:",
-    "送信データ(2進数):", "スタートアドレス:", "長さ:", "送信データ(16進数):", "COMポート:",
-    "データビット:", "パリティビット:", "ストップビット:", "ボーレート:", "スレーブID:"]
-NETTAP_EN = [
-    "Port:", "Start Address:", "Length:", "Start Address:", "Send Data(Bin):",
-    "Recieve Data(Bin):", "Return Code:", "Start Address:", "Length:", "Recieve Data(Bin):",
-    "Start Address:", "Length:", "Revieve Data(Hex):", "Start Address:", "Length:",
-    "Revieve Data(Hex):", "Start Address:", "Send Data(Hex):", "Start Address:", "Length:",
-    "Send Data(Bin):", "Start Address:", "Length:", "Send Data(Hex):", "IP Address:"]
-NETTAP_JA = [
-    "Port:", "スタートアドレス:", "長さ:", "スタートアドレス:", "送信データ(2進数):",
-    "受信データ(2進数):", "戻り値:", "スタートアドレス:", "長さ:", "受信データ(2進数):",
-    "スタートアドレス:", "長さ:", "受信データ(16進数):", "スタートアドレス:", "長さ:",
-    "受信データ(16進数):", "スタートアドレス:", "送信データ(16進数):", "スタートアドレス:", "長さ:",
-    "送信データ(2進数):", "スタートアドレス:", "長さ:", "送信データ(16進数):", "IPアドレス:"]
-EXPECTED_FIELDS = {"linetap-en": LINETAP_EN, "linetap-ja": LINETAP_JA,
-                   "nettap-en": NETTAP_EN, "nettap-ja": NETTAP_JA}
+    "送信データ(2進数):", "スタートアドレス:", "長さ:", "送信データ(16進数):"]
+EXPECTED_FIELDS = {
+    "linetap-en": FRAMES_EN + ["COM Port:", "Databit:", "Paritybit:", "Stopbit:", "Baudrate:",
+                               "Slave ID:"],
+    "linetap-ja": FRAMES_JA + ["COMポート:", "データビット:", "パリティビット:", "ストップビット:",
+                               "ボーレート:", "スレーブID:"],
+    "nettap-en": ["Port:"] + FRAMES_EN + ["IP Address:"],
+    "nettap-ja": ["Port:"] + FRAMES_JA + ["IPアドレス:"]}
 
 WINDOW_MENU = {
     "en": ["Restore", "Move", "Size", "Minimize", "Maximize", "Close"],
