@@ -1,5 +1,5 @@
 // Nettap's clicks over TCP on loopback, the pieces of a click on their own, and the memory a long
-// session of clicks keeps.
+// session of painted clicks keeps.
 
 #include <unistd.h>
 
@@ -109,20 +109,24 @@ long ResidentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// 10,000 clicks of FC3 x 125 after a warm-up: what the process keeps growing by.
+// 10,000 clicks of FC1 x 2000 with changing values, each painted, after a warm-up: what the
+// process keeps growing by.
 void ResidentGrowth(benchmark::State& state) {
-    const auto slave = kTcp.open();
-    CNettapDlg dialog;
-    dialog.Create();
-    DialogDriver driver(dialog);
-    kTcp.connectWindow(driver, *slave);
-    SetWidgetText(*driver.Control(IDC_EDIT_RR_ADDR), "0");
-    SetWidgetText(*driver.Control(IDC_EDIT_RR_NB), "125");
-    for (int warmUp = 0; warmUp < 1000; ++warmUp) driver.Click(IDC_BTN_READ_REGISTERS);
+    const Workload& largestRead = kWorkloads[0];
+    ConnectedDialog<CNettapDlg> window(kTcp, largestRead);
+    PaintCount dataPaints(window.driver.Control(largestRead.dataField));
+    bool painted = true;
+    const auto click = [&] {
+        ChangeValues(*window.slave);
+        dataPaints.Mark();
+        window.driver.Click(largestRead.button);
+        painted &= AwaitPaints({&dataPaints});
+    };
+    for (int warmUp = 0; warmUp < Rounds().memoryClicks / 10; ++warmUp) click();
     const long before = ResidentKiB();
-    for (auto _ : state) driver.Click(IDC_BTN_READ_REGISTERS);
+    for (auto _ : state) click();
     state.counters["resident_growth_KiB"] = static_cast<double>(ResidentKiB() - before);
-    modbus_free(MasterDlgInspector::Context(dialog));
+    if (!painted) state.SkipWithError("a changed field did not paint");
 }
 
 }  // namespace
@@ -136,8 +140,8 @@ int main(int argc, char* argv[]) {
         benchmark::RegisterBenchmark("Piece/ParseTokens123", ParseTokens<std::uint16_t, 123>);
         benchmark::RegisterBenchmark("Piece/SetField3936", SetField);
         benchmark::RegisterBenchmark("Piece/GetField3936", GetField);
-        benchmark::RegisterBenchmark("Memory/ResidentGrowth10000Clicks", ResidentGrowth)
-            ->Iterations(10000)
+        benchmark::RegisterBenchmark("Memory/ResidentGrowth", ResidentGrowth)
+            ->Iterations(Rounds().memoryClicks)
             ->Unit(benchmark::kMicrosecond);
     });
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "FrameworkTranslations.h"
+#include "HeapThresholds.h"
 #include "Resources.h"
 
 namespace {
@@ -29,6 +30,7 @@ int AfxWinMain(int /*argc*/, char* argv[]) {
                      qPrintable(program), argv[0]);
         return 1;
     }
+    SetHeapThresholds();
     // The programs take no command line: Qt is given the program's name alone, so that no
     // argument can change how the window shows.
     int qtArgc = 1;
