@@ -173,8 +173,9 @@ def main():
     print()
     memory = entries(results / "memory.json")[1]["Memory/ResidentGrowth"]
     print(f"Resident memory after {memory['iterations']:,} more clicks, each painted (FC1 x 2000 "
-          f"over TCP, the slave's values changing, the event loop run until the values field has "
-          f"painted, after {memory['iterations'] // 10:,} to warm up): "
+          f"over TCP to a slave in a process of its own, its values changing, the event loop run "
+          f"until the values field has painted, after {memory['iterations'] // 10:,} to warm "
+          f"up): "
           f"{memory['resident_growth_KiB']:+.0f} KiB.")
 
 
