@@ -9,34 +9,34 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-release
 results=$build/bench-results
-# The one-minute load average before each part, as the report states it.
-load_before() { echo "$1 $(cut -d' ' -f1 /proc/loadavg)" >>"$results/load"; }
+# The one-minute load average before each part and at the end, as the report states it.
+record_load() { echo "$1 $(cut -d' ' -f1 /proc/loadavg)" >>"$results/load"; }
 rm -rf "$results"
 mkdir -p "$results"
-load_before build
+record_load build
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON
 # The benchmarks choose the offscreen platform with the tests' screen themselves.
 bench() { env -u QT_QPA_PLATFORM "$root/scripts/isolated.sh" "$@" >/dev/null; }
 for program in nettap linetap; do
     echo "running ${program}_benchmarks"
-    load_before "$program clicks"
+    record_load "$program clicks"
     bench "$build/bench/${program}_benchmarks" --rounds="${BENCH_ROUNDS:-41}" \
         --benchmark_filter='^(Click|PhysicalFloor)/' \
         --benchmark_out="$results/$program-clicks.json" --benchmark_out_format=json
 done
 echo "running the pieces and the memory row"
-load_before pieces
+record_load pieces
 bench "$build/bench/nettap_benchmarks" --benchmark_filter='^Piece/' --benchmark_min_time=0.2 \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_out="$results/pieces.json" --benchmark_out_format=json
-load_before memory
+record_load memory
 bench "$build/bench/nettap_benchmarks" --benchmark_filter='^Memory/' \
     --benchmark_out="$results/memory.json" --benchmark_out_format=json
 echo "timing the programs' start-up"
-load_before start-up
+record_load start-up
 "$root/bench/startup.sh" "$build" "$results" "${BENCH_RUNS:-41}" "${BENCH_IDLE_SECONDS:-60}"
-load_before end
+record_load end
 table=$("$root/bench/report.py" "$results")
 # The README keeps the tables between its two benchmark markers.
 /usr/bin/python3 - "$root/README.md" "$table" <<'PYTHON'
