@@ -27,6 +27,7 @@ protected:
     CModbusMasterDlg();
 
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
     const MessageMap* GetMessageMap() const override;
 
     // A field's text, read into m_fieldText and converted as a decimal number.
