@@ -3,6 +3,7 @@
 #include "ModbusReadErrno.h"
 #include "platform/crt/Conversion.h"
 #include "platform/crt/Format.h"
+#include "platform/sys/ErrorText.h"
 #include "platform/ui/LiveRegion.h"
 #include "res/resource.h"
 
@@ -73,7 +74,7 @@ void CModbusMasterDlg::ReportFailure() {
 
 void CModbusMasterDlg::RecordError(int errorNumber) {
     m_errno = errorNumber;
-    mbstowcs_s(&m_converted, m_errText, kErrTextCapacity, modbus_strerror(m_errno), _TRUNCATE);
+    mbstowcs_s(&m_converted, m_errText, kErrTextCapacity, LibraryErrorText(m_errno), _TRUNCATE);
 }
 
 void CModbusMasterDlg::ComposeReturnValueStatus(bool success) {

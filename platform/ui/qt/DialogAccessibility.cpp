@@ -108,8 +108,8 @@ QAccessibleInterface* ReadingParentOf(QWidget* control) {
                                                                   : control->parentWidget());
 }
 
-// A control as Qt's own interface has it, but for where it stands: Qt
-// would give its widget parent, the dialog, where a reader is to find it in its frame.
+// A control as Qt's own interface has it, but for where it stands: Qt would give its widget
+// parent, the dialog, where a reader is to find it in its frame.
 class PlacedControlAccessible final : public QAccessibleInterface {
 public:
     explicit PlacedControlAccessible(QAccessibleInterface* own) : own_(own) {}
