@@ -222,6 +222,21 @@ fresh=$(snapshot)
 msiexec /i "$msi"
 check_installed "$version" "$product_code" "$program_files_dir"
 
+# The programs and the slave import libmodbus-5.dll, under the LGPL replaceable beside them; it
+# is all they need beside Windows' own DLLs (the C++ run-time is linked in).
+imports() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\tDLL Name: //p'; }
+installed_files=$(winepath -u "$program_files_dir" 2>/dev/null)
+for program in nettap-en nettap-ja linetap-en linetap-ja modbus-slave; do
+    imports "$installed_files/$program.exe" | grep -qx libmodbus-5.dll ||
+        fail "$program.exe does not import libmodbus-5.dll"
+done
+for binary in "$installed_files"/*.exe "$installed_files/libmodbus-5.dll"; do
+    while read -r dll; do
+        [[ $dll == libmodbus-5.dll || -f $WINEPREFIX/drive_c/windows/system32/${dll,,} ]] ||
+            fail "$(basename "$binary") needs $dll, which neither Windows nor the package has"
+    done < <(imports "$binary")
+done
+
 # The launchers pick the build of the user's language; Nettap reads through its window from the
 # installed slave, which serves on loopback.
 wine "$program_files_dir\\modbus-slave.exe" tcp 0 >"$work/slave.txt" &
