@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Builds libmodbus for Windows x64 as a DLL, libmodbus-5.dll with its import library, from
 # Debian's own source package of the installed version, into the given prefix. Beside it: the
-# licence text in PREFIX/share/doc/libmodbus/COPYING.LESSER, and the source package's files in
-# PREFIX/src, for those who receive the DLL. The source comes through a deb-src entry
-# made from the machine's own apt sources, which is removed again when this script ends, however
-# it ends; nothing of it enters the repository.
+# licence text in PREFIX/share/doc/libmodbus/COPYING.LESSER, and the source package's files with
+# the mend below in PREFIX/src, for those who receive the DLL. The source comes through a deb-src
+# entry made from the machine's own apt sources, which is removed again when this script ends,
+# however it ends; nothing of it enters the repository. One mend for Windows is applied to it
+# (libmodbus-windows-connect.patch): a refused connection is reported in select's exception set
+# there, which libmodbus does not watch, so it waited out its time-out and lost the refusal.
 set -euo pipefail
-prefix=$1
+prefix=$(realpath -m "$1")
+mend=$(cd "$(dirname "$0")" && pwd)/libmodbus-windows-connect.patch
+stamp=$prefix/mended-with
 [[ -f $prefix/bin/libmodbus-5.dll && -f $prefix/share/doc/libmodbus/COPYING.LESSER &&
-    -n $(compgen -G "$prefix/src/libmodbus_*.dsc") ]] && exit 0
+    -n $(compgen -G "$prefix/src/libmodbus_*.dsc") && -f $stamp ]] &&
+    cmp -s "$mend" "$stamp" && exit 0
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo=sudo
 version=$(dpkg-query -W -f='${Version}' libmodbus-dev)
@@ -55,9 +60,11 @@ fi
 
 cd "$work"
 apt-get source -qq "libmodbus=$version" >/dev/null 2>&1
+rm -rf "$prefix/src"
 mkdir -p "$prefix/src"
-cp libmodbus_* "$prefix/src/"
+cp libmodbus_* "$mend" "$prefix/src/"
 cd libmodbus-*/
+patch -s -p1 <"$mend"
 ./autogen.sh >/dev/null 2>&1
 # The DLL takes the compiler's own run-time statically, so it needs no DLL but Windows' own.
 ./configure -q --host=x86_64-w64-mingw32 --prefix="$prefix" --enable-shared --disable-static \
@@ -65,3 +72,4 @@ cd libmodbus-*/
 make -s -j"$(nproc)" -C src >/dev/null
 make -s -C src install >/dev/null
 install -D -m 644 COPYING.LESSER "$prefix/share/doc/libmodbus/COPYING.LESSER"
+cp "$mend" "$stamp"

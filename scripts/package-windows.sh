@@ -18,12 +18,12 @@ for program in nettap nettap-en nettap-ja linetap linetap-en linetap-ja modbus-s
     x86_64-w64-mingw32-strip -o "$stage/$program.exe" "$build/$program.exe"
 done
 x86_64-w64-mingw32-strip -o "$stage/libmodbus-5.dll" "$build/libmodbus-5.dll"
-# libmodbus's source, as Debian's source package, goes with the DLL that is built from it.
+# libmodbus's source, Debian's source package and the mend, goes with the DLL built from it.
 libmodbus_source=$build/libmodbus/src
 libmodbus_version=$(basename "$libmodbus_source"/libmodbus_*.dsc .dsc)
 libmodbus_version=${libmodbus_version#libmodbus_}
 (cd "$libmodbus_source" && tar -cf "$stage/libmodbus-source.tar" --owner=0 --group=0 \
-    --mtime=@0 libmodbus_*)
+    --mtime=@0 -- *)
 # Text files as Windows editors expect them: UTF-8 with a byte-order mark, CR LF.
 windows_text() { printf '\xef\xbb\xbf'; sed 's/$/\r/'; }
 windows_text <"$root/res/windows/README.txt" >"$stage/README.txt"
