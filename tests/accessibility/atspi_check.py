@@ -6,7 +6,7 @@ Usage: atspi_check.py CHECK BUILD PID WINDOW, where CHECK is one of
           each titled frame holds its fields and its button, parent and child agreeing
   menus   Shift+F10 and the Menu key open the focused control's menu, else the window menu,
           on its first item
-  announce  a click's status line is heard, as text and as a notification, the focus staying
+  announce  each click's status line is heard, as text and as a notification, the focus staying
   reach   the window lies on the screen and modbus_free, scrolled to, can be clicked
 """
 import subprocess
@@ -217,13 +217,15 @@ def check_menus(dialog):
 
 
 def check_announce(dialog):
-    """Clicks the focused button twice with the space bar: each time the new status line comes
-    as the Return Code field's text and as a notification that shows, while the focus stays."""
+    """Clicks modbus_close twice with the space bar (a click that holds on to nothing): each time
+    the new status line comes as the Return Code field's text and as a notification that shows,
+    while the focus stays on the button."""
     status = next(child for child in dialog if child.getRole() == pyatspi.ROLE_TEXT
                   and child.name == FIELD_NAMES[BUILD.rsplit("-", 1)[1]]["status"])
-    button = wait_for("a focused button", lambda: next(
-        (node for node in reading_order(dialog) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON
-         and node.getState().contains(pyatspi.STATE_FOCUSED)), None))
+    button = next(node for node in reading_order(dialog)
+                  if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "modbus_close")
+    button.queryComponent().grabFocus()
+    wait_for("focus on modbus_close", lambda: button.getState().contains(pyatspi.STATE_FOCUSED))
     for click in ("first", "second"):
         heard = []
 
