@@ -3,6 +3,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +12,7 @@
 
 #include "LinetapWindowFixture.h"
 #include "support/FaultScenarioTest.h"
+#include "support/RefusedAddressTest.h"
 
 namespace {
 
@@ -31,6 +34,30 @@ TEST_P(LinetapFaults, ASuccessLineComesOnlyWithTheRightValues) {
 INSTANTIATE_TEST_SUITE_P(Table, LinetapFaults, testing::ValuesIn(FaultScenarios(Transport::Rtu)),
                          [](const auto& info) { return info.param.name; });
 
+class LinetapRefusedAddresses : public RefusedAddressTest<CLinetapDlg> {
+protected:
+    static constexpr int kSlaveId = 5;
+
+    void ConnectWindow() override {
+        std::string error;
+        slave_ = SimulatedSlave::OpenRtu(kSlaveId, &error);
+        ASSERT_TRUE(slave_) << error;
+        CreateContext({{IDC_NETADDR, QString::fromStdString(slave_->DevicePath())},
+                       {IDC_EDIT_SLAVE, QString::number(kSlaveId)}});
+        driver_.Click(IDC_BTN_SET_SLAVE);
+        driver_.Click(IDC_BTN_CONNECT);
+        ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
+    }
+};
+
+TEST_P(LinetapRefusedAddresses, FailWithoutAskingTheSlave) {
+    RunRow();
+    driver_.Click(IDC_BTN_CLOSE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LinetapRefusedAddresses, testing::ValuesIn(RefusedAddresses()),
+                         [](const auto& info) { return info.param.name; });
+
 // Connects that libmodbus would report as successes while the line runs otherwise than asked,
 // or while another holds the port.
 
@@ -41,6 +68,7 @@ struct LineFault {
     std::vector<std::pair<int, QString>> fields;
     Holder holder;
     const char* status;
+    QString holderBaud = "9600";  // another window's rate, from the list or typed
 };
 
 void PrintTo(const LineFault& fault, std::ostream* os) {
@@ -50,12 +78,13 @@ void PrintTo(const LineFault& fault, std::ostream* os) {
 // Holds a port the way another Linetap window, or another program that locks it, would.
 class PortHolder {
 public:
-    PortHolder(Holder holder, const std::string& devicePath) {
+    PortHolder(Holder holder, const std::string& devicePath, const QString& baud) {
         if (holder == Holder::AnotherWindow) {
             window_ = std::make_unique<CLinetapDlg>();
             EXPECT_TRUE(window_->Create());
             DialogDriver driver(*window_);
             driver.Type(IDC_NETADDR, QString::fromStdString(devicePath));
+            driver.Type(IDC_COMBO_BAUD, baud);
             driver.Click(IDC_BTN_NEW);
             driver.Click(IDC_BTN_CONNECT);
             EXPECT_EQ(driver.Text(IDC_EDIT_RETURN), "ret = 0 : No error\n");
@@ -91,10 +120,15 @@ protected:
 TEST_P(LinetapLineFaults, TheConnectFailsAndIsUndone) {
     const LineFault& fault = GetParam();
     {
-        const PortHolder holder(fault.holder, slave_->DevicePath());
+        const PortHolder holder(fault.holder, slave_->DevicePath(), fault.holderBaud);
         ASSERT_NO_FATAL_FAILURE(CreateAndConnect(fault.fields));
         EXPECT_EQ(ReturnCode(), fault.status);
         EXPECT_EQ(modbus_get_socket(Context()), -1) << "the port was left open";
+        if (fault.holder == Holder::AnotherWindow) {
+            // Refused before the port was opened: the holder's line runs as it did (root would
+            // otherwise get past exclusive mode and set the line before the lock refused it).
+            EXPECT_EQ(slave_->LineRate(), fault.holderBaud.toUInt());
+        }
     }
     // Once the holder has let go, the settings the line can carry connect.
     ASSERT_NO_FATAL_FAILURE(CreateAndConnect({{IDC_COMBO_BAUD, "9600"},
@@ -120,7 +154,58 @@ INSTANTIATE_TEST_SUITE_P(
         LineFault{"SevenDataBitsOnALineOfEight", {{IDC_COMBO_DATABIT, "7"}},  Holder::Nobody,         kRefused},
         LineFault{"ParityOnALineWithout",        {{IDC_COMBO_PARITY, "EVEN"}}, Holder::Nobody,        kRefused},
         LineFault{"PortHeldByAnotherWindow",     {},                          Holder::AnotherWindow,  kBusy},
+        LineFault{"PortHeldByAnotherWindowAt14400",  {},                      Holder::AnotherWindow,  kBusy, "14400"},
+        LineFault{"PortHeldByAnotherWindowAt250000", {},                      Holder::AnotherWindow,  kBusy, "250000"},
         LineFault{"PortLockedByAnotherProgram",  {},                          Holder::AnotherProgram, kBusy}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
+// Orders of clicks on one window's context; after each, the port is free for anyone.
+
+struct ClickOrder {
+    const char* name;
+    std::vector<std::pair<int, const char*>> clicks;  // each button and the status it shows
+};
+
+void PrintTo(const ClickOrder& order, std::ostream* os) {
+    *os << order.name;
+}
+
+class LinetapClickOrders : public LinetapTest, public testing::WithParamInterface<ClickOrder> {};
+
+TEST_P(LinetapClickOrders, LeaveThePortFree) {
+    ASSERT_NO_FATAL_FAILURE(CreateOnSlave());
+    for (const auto& [button, status] : GetParam().clicks) {
+        driver_.Click(button);
+        EXPECT_EQ(ReturnCode(), status) << "button " << button;
+    }
+    const int fd = open(slave_->DevicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_NE(fd, -1) << std::strerror(errno);
+    int exclusive = -1;
+    EXPECT_EQ(ioctl(fd, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 0);
+    EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0) << std::strerror(errno);
+    close(fd);
+}
+
+constexpr char kConnected[] = "ret = 0 : No error\n";
+constexpr char kAlreadyConnected[] = "ret = -1 : Transport endpoint is already connected\n";
+constexpr char kClosed[] = "No return value\n";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Table, LinetapClickOrders,
+    testing::Values(
+        // libmodbus would open a second descriptor and drop the first, which keeps the lock.
+        ClickOrder{"ConnectTwiceThenClose",     {{IDC_BTN_CONNECT, kConnected}, {IDC_BTN_CONNECT, kAlreadyConnected},
+                                                 {IDC_BTN_CLOSE, kClosed}}},
+        ClickOrder{"ConnectTwiceCloseConnect",  {{IDC_BTN_CONNECT, kConnected}, {IDC_BTN_CONNECT, kAlreadyConnected},
+                                                 {IDC_BTN_CLOSE, kClosed}, {IDC_BTN_CONNECT, kConnected},
+                                                 {IDC_BTN_CLOSE, kClosed}}},
+        ClickOrder{"CloseTwice",                {{IDC_BTN_CONNECT, kConnected}, {IDC_BTN_CLOSE, kClosed},
+                                                 {IDC_BTN_CLOSE, kClosed}}},
+        ClickOrder{"CloseBeforeConnect",        {{IDC_BTN_CLOSE, kClosed}, {IDC_BTN_CONNECT, kConnected},
+                                                 {IDC_BTN_CLOSE, kClosed}}}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
