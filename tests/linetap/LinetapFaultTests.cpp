@@ -1,14 +1,20 @@
-// Linetap against a slave that answers one read wrongly, and on a line that cannot run as
-// asked or is another's, over a pseudo-terminal.
+// Linetap against a slave that answers one read wrongly, at start addresses Modbus cannot carry,
+// on a line that cannot run as asked or is another's, after clicks in any order, and as the
+// program ends in every way it can, over a pseudo-terminal.
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
+#include <thread>
 
 #include "LinetapWindowFixture.h"
 #include "support/FaultScenarioTest.h"
@@ -206,6 +212,126 @@ INSTANTIATE_TEST_SUITE_P(
                                                  {IDC_BTN_CLOSE, kClosed}}},
         ClickOrder{"CloseBeforeConnect",        {{IDC_BTN_CLOSE, kClosed}, {IDC_BTN_CONNECT, kConnected},
                                                  {IDC_BTN_CLOSE, kClosed}}}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
+// Every way the program ends while it holds a port: the next program, run by anyone, can have it.
+
+struct Ending {
+    const char* name;
+    const char* how;  // what the probe does itself
+    int signal;       // or the signal it is sent; 0 for none
+};
+
+void PrintTo(const Ending& ending, std::ostream* os) {
+    *os << ending.name;
+}
+
+// Whether the port is in exclusive mode: it refuses an ordinary user's open, and tells root.
+bool IsExclusive(const std::string& device) {
+    const int fd = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd == -1) return errno == EBUSY;
+    int exclusive = 0;
+    ioctl(fd, TIOCGEXCL, &exclusive);
+    close(fd);
+    return exclusive != 0;
+}
+
+bool IsLocked(const std::string& device) {
+    const int fd = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const bool locked = fd == -1 || flock(fd, LOCK_EX | LOCK_NB) == -1;
+    if (fd != -1) close(fd);
+    return locked;
+}
+
+// The probe program, with the four signals at their defaults (a shell may have it ignore some)
+// and no core file.
+pid_t StartProbe(const std::string& device, const char* how, int* input, int* output) {
+    int toProbe[2];
+    int fromProbe[2];
+    if (pipe2(toProbe, O_CLOEXEC) == -1 || pipe2(fromProbe, O_CLOEXEC) == -1) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(toProbe[0], STDIN_FILENO);
+        dup2(fromProbe[1], STDOUT_FILENO);
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) std::signal(signal, SIG_DFL);
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        execl(LINETAP_ENDING_PROBE, LINETAP_ENDING_PROBE, device.c_str(), how, nullptr);
+        _exit(127);
+    }
+    close(toProbe[0]);
+    close(fromProbe[1]);
+    *input = toProbe[1];
+    *output = fromProbe[0];
+    return pid;
+}
+
+std::string ReadLine(int fd) {
+    std::string line;
+    char c = 0;
+    while (read(fd, &c, 1) == 1) {
+        line += c;
+        if (c == '\n') break;
+    }
+    return line;
+}
+
+// The probe's end, or SIGKILL and -1 once it has had far longer than it needs.
+int WaitForEnd(pid_t pid) {
+    constexpr int kPolls = 600;
+    constexpr auto kPoll = std::chrono::milliseconds(100);
+    int status = 0;
+    for (int poll = 0; poll < kPolls; ++poll) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return status;
+        std::this_thread::sleep_for(kPoll);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+class LinetapEndings : public testing::TestWithParam<Ending> {};
+
+TEST_P(LinetapEndings, LeaveThePortFreeForTheNextProgram) {
+    const Ending& ending = GetParam();
+    std::string error;
+    const auto slave = SimulatedSlave::OpenRtu(1, &error);
+    ASSERT_TRUE(slave) << error;
+    const std::string& device = slave->DevicePath();
+    int input = -1;
+    int output = -1;
+    const pid_t pid = StartProbe(device, ending.how, &input, &output);
+    ASSERT_GT(pid, 0) << std::strerror(errno);
+    EXPECT_EQ(ReadLine(output), "ret = 0 : No error\n");
+    EXPECT_TRUE(IsExclusive(device)) << "the port was not held";
+
+    EXPECT_EQ(write(input, "\n", 1), 1);
+    if (ending.signal != 0) kill(pid, ending.signal);
+    const int status = WaitForEnd(pid);
+    close(input);
+    close(output);
+    if (ending.signal != 0) {
+        // Ended by the signal, as it would have ended without the port.
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending.signal) << status;
+    } else {
+        EXPECT_TRUE(WIFEXITED(status)) << status;
+    }
+    EXPECT_FALSE(IsExclusive(device));
+    EXPECT_FALSE(IsLocked(device));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Table, LinetapEndings,
+    testing::Values(
+        Ending{"Escape",       "escape",    0},
+        Ending{"EnterInAField", "enter",    0},
+        Ending{"CloseBox",     "close-box", 0},
+        Ending{"Sigterm",      "none",      SIGTERM},
+        Ending{"Sigint",       "none",      SIGINT},
+        Ending{"Sighup",       "none",      SIGHUP},
+        Ending{"Sigquit",      "none",      SIGQUIT}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
