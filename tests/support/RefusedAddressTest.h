@@ -48,7 +48,7 @@ protected:
             EXPECT_EQ(this->driver_.Text(row.readDataField), "");
         }
         const auto requests = slave_->Requests();
-        ASSERT_EQ(requests.size(), 1u) << "the slave was asked at " << requests.back().address;
+        EXPECT_EQ(requests.size(), 1u) << "the slave was asked again";
     }
 
     std::unique_ptr<SimulatedSlave> slave_;

@@ -8,9 +8,9 @@ constexpr char kTwoRead[] = "ret = 2 : No error\n";
 constexpr char kOneWritten[] = "ret = 1 : No error\n";
 constexpr char kTwoWritten[] = "ret = 2 : No error\n";
 
-// A paste of 10,000 digits, of which a field reads 99.
-QString TenThousandDigits() {
-    return QString(10000, QChar('9'));
+// A paste longer than the 99 characters a field reads, which read as 2147483647.
+QString LongPaste() {
+    return QString(150, QChar('9'));
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ std::vector<RefusedAddress> RefusedAddresses() {
         {"ReadHoldingRegistersAt70000",  IDC_BTN_READ_REGISTERS,       IDC_EDIT_RR_ADDR,  {{IDC_EDIT_RR_NB, "2"}},   kTwoRead,    IDC_EDIT_RR_DATA,  "70000"},
         {"ReadHoldingRegistersAt65536",  IDC_BTN_READ_REGISTERS,       IDC_EDIT_RR_ADDR,  {{IDC_EDIT_RR_NB, "2"}},   kTwoRead,    IDC_EDIT_RR_DATA,  "65536"},
         {"ReadHoldingRegistersAtMinus1", IDC_BTN_READ_REGISTERS,       IDC_EDIT_RR_ADDR,  {{IDC_EDIT_RR_NB, "2"}},   kTwoRead,    IDC_EDIT_RR_DATA,  "-1"},
-        {"ReadHoldingRegistersAtAPaste", IDC_BTN_READ_REGISTERS,       IDC_EDIT_RR_ADDR,  {{IDC_EDIT_RR_NB, "2"}},   kTwoRead,    IDC_EDIT_RR_DATA,  TenThousandDigits()},
+        {"ReadHoldingRegistersAtAPaste", IDC_BTN_READ_REGISTERS,       IDC_EDIT_RR_ADDR,  {{IDC_EDIT_RR_NB, "2"}},   kTwoRead,    IDC_EDIT_RR_DATA,  LongPaste()},
         {"ReadInputRegistersAt70000",    IDC_BTN_READ_INPUT_REGISTERS, IDC_EDIT_RIR_ADDR, {{IDC_EDIT_RIR_NB, "2"}},  kTwoRead,    IDC_EDIT_RIR_DATA, "70000"},
         {"WriteCoilAt70000",             IDC_BTN_WRITE_BIT,            IDC_EDIT_WB_ADDR,  {{IDC_EDIT_WB_DATA, "1"}}, kOneWritten, 0,                 "70000"},
         {"WriteRegisterAt70000",         IDC_BTN_WRITE_REGISTER,       IDC_EDIT_WR_ADDR,  {{IDC_EDIT_WR_DATA, "1"}}, kOneWritten, 0,                 "70000"},

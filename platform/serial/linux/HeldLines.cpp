@@ -34,8 +34,8 @@ void LeaveExclusiveModeAndEnd(int signal) {
     raise(signal);  // the default action, restored on entry, follows once this returns
 }
 
-// Where one of the signals would end the process as it stands; one it ignores, or that another
-// handles, is left as it is.
+// At a normal exit, and on each of the signals whose default action would end the process; a
+// signal that the process ignores, or that another handler takes, is left as it is.
 void LeaveExclusiveModeWhenEnding() {
     std::atexit(LeaveExclusiveMode);
     for (const int signal : kEndingSignals) {
@@ -49,9 +49,9 @@ void LeaveExclusiveModeWhenEnding() {
     }
 }
 
-HeldLine* Find(int claimFd, int libraryFd) {
+HeldLine* FindFree() {
     for (HeldLine& line : heldLines) {
-        if (line.claimFd.load() == claimFd && line.libraryFd.load() == libraryFd) return &line;
+        if (line.claimFd.load() == -1 && line.libraryFd.load() == -1) return &line;
     }
     return nullptr;
 }
@@ -71,7 +71,7 @@ bool HoldLine(int claimFd) {
         LeaveExclusiveModeWhenEnding();
         endingsHandled = true;
     }
-    HeldLine* free = Find(-1, -1);
+    HeldLine* free = FindFree();
     if (free == nullptr) return false;
     free->claimFd.store(claimFd);
     return true;
