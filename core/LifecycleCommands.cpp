@@ -6,19 +6,24 @@
 #include "ModbusMasterDlg.h"
 
 void CModbusMasterDlg::OnBnClickedBtnConnect() {
+    m_ret = -1;
     if (const int refusal = ReserveLink(); refusal != 0) {
         // Refused before the library opens anything, so a holder's link stays as it is.
         errno = refusal;
-        m_ret = -1;
-    } else if (m_ret = modbus_connect(m_ctx); m_ret == -1) {
-        const int failure = errno;
-        ReleaseLink();
-        errno = failure;
-    } else if (const int refusal = ClaimLink(); refusal != 0) {
-        // A link other than the one asked for is no success: it is closed again at once.
-        modbus_close(m_ctx);
-        errno = refusal;
-        m_ret = -1;
+    } else {
+        BeginLibraryCall();
+        m_ret = modbus_connect(m_ctx);
+        if (m_ret == -1) {
+            // The connect's own error, kept across giving the reservation back.
+            const int failure = LastCallErrno();
+            ReleaseLink();
+            errno = failure;
+        } else if (const int refusal = ClaimLink(); refusal != 0) {
+            // A link other than the one asked for is no success: it is closed again at once.
+            modbus_close(m_ctx);
+            errno = refusal;
+            m_ret = -1;
+        }
     }
     ComposeReturnValueStatus(m_ret != -1);
     ShowStatus();

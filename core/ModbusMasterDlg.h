@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/sys/CallError.h"
 #include "platform/ui/Dialog.h"
 
 inline constexpr int kStatusCapacity = 256;
@@ -151,16 +152,16 @@ private:
 // before it sends, so whatever is there is discarded first.
 template <typename Call>
 int CModbusMasterDlg::DataCall(Call call) {
-    if (m_addr < kLowestAddress || m_addr > kHighestAddress) {
+    const bool addressable = m_addr >= kLowestAddress && m_addr <= kHighestAddress &&
+                             (m_ctx == nullptr || modbus_get_slave(m_ctx) != -1);
+    if (!addressable) {
+        BeginLibraryCall();
         errno = EINVAL;
         return -1;
     }
     if (m_ctx != nullptr) {
-        if (modbus_get_slave(m_ctx) == -1) {
-            errno = EINVAL;
-            return -1;
-        }
         modbus_flush(m_ctx);  // its result says nothing about the call that follows
     }
+    BeginLibraryCall();
     return call();
 }

@@ -94,6 +94,7 @@ void CLinetapDlg::OnBnClickedBtnNew() {
     const int stopBits = DecimalFieldValue(m_comboStopBit);
 
     // A context held before is left as it is: neither closed nor freed.
+    BeginLibraryCall();
     m_ctx = modbus_new_rtu(devicePath, baud, parity, dataBits, stopBits);
     m_devicePath = devicePath;
     m_lineAsked = {baud, parity, dataBits, stopBits};
@@ -119,6 +120,7 @@ void CLinetapDlg::ForgetLink() {
 
 void CLinetapDlg::OnBnClickedBtnSetSlave() {
     const int slave = DecimalFieldValue(m_editSlave);
+    BeginLibraryCall();
     m_ret = modbus_set_slave(m_ctx, slave);
     ComposeReturnValueStatus(m_ret != -1);
     ShowStatus();

@@ -66,6 +66,7 @@ void CNettapDlg::OnBnClickedBtnNew() {
     // A context held before is left as it is: neither closed nor freed. The library would cut
     // a port beyond 16 bits to another port, and would connect to 255.255.255.255 where it
     // cannot read the address; neither exists, so creation fails instead.
+    BeginLibraryCall();
     if (!IsDottedIpv4(ipText) || port < kLowestPort || port > kHighestPort) {
         m_ctx = nullptr;
         errno = EINVAL;
