@@ -176,8 +176,10 @@ TEST_F(SessionTest, RtuConnectTwiceThenCloseOnceFreesThePort) {
          {{IDC_NETADDR, Environment().comPort.c_str()}},
          L"errno = 0 : No error\n"});
     Run(kConnect);
-    program_->Click(IDC_BTN_CONNECT);
-    EXPECT_EQ(program_->Text(IDC_EDIT_RETURN).rfind(L"ret = -1 : ", 0), 0u);
+    Run({"ConnectAgain",
+         IDC_BTN_CONNECT,
+         {},
+         L"ret = -1 : Transport endpoint is already connected\n"});
     Run(kClose);
     Run(kConnect);
     Run(kClose);
