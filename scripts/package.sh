@@ -18,10 +18,16 @@ git -C "$root" ls-files -z --cached --others --exclude-standard |
     tar -C "$root" --null -T - -cf - | tar -C "$source" -xf -
 (cd "$source" && dpkg-buildpackage --no-sign >"$build/build.log" 2>&1) ||
     { tail -n 20 "$build/build.log" >&2; exit 1; }
-changes=$build/modbus-masters_${version}_$(dpkg --print-architecture).changes
+architecture=$(dpkg --print-architecture)
+changes=$build/modbus-masters_${version}_$architecture.changes
+# The source package, the binary package and its debug symbols, all named in the changes.
+for file in "modbus-masters_$version.dsc" "modbus-masters_${version}_$architecture.deb" \
+    "modbus-masters-dbgsym_${version}_$architecture.deb"; do
+    grep -q " $file\$" "$changes" || { echo "$changes names no $file" >&2; exit 1; }
+done
 if ! report=$(lintian --info --display-info --fail-on error,warning "$changes") ||
     grep -q hardening <<<"$report"; then
     echo "$report" >&2
     exit 1
 fi
-echo "$build/modbus-masters_${version}_$(dpkg --print-architecture).deb"
+echo "$build/modbus-masters_${version}_$architecture.deb"
