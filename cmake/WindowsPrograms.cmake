@@ -41,7 +41,9 @@ target_link_libraries(platform_ui PUBLIC platform_crt comctl32 ole32 uuid)
 add_library(platform_serial STATIC platform/serial/windows/DeviceNamespace.cpp
             platform/serial/windows/SerialLine.cpp platform/serial/windows/SerialPortNames.cpp)
 target_link_libraries(platform_serial PUBLIC modbus)
-add_library(platform_sys STATIC platform/sys/windows/DescriptorLimit.cpp)
+add_library(platform_sys STATIC platform/sys/windows/CallError.cpp
+            platform/sys/windows/DescriptorLimit.cpp platform/sys/windows/ErrorText.cpp)
+target_link_libraries(platform_sys PUBLIC modbus ws2_32)
 
 add_library(master_core STATIC ${MASTER_CORE_SOURCES})
 target_link_libraries(master_core PUBLIC platform_ui platform_serial platform_sys modbus)
@@ -61,12 +63,19 @@ function(add_windows_build name prefix language code)
   set(RESOURCE_SET ${prefix}${language}Resources)
   set(selection ${CMAKE_CURRENT_BINARY_DIR}/res/${name}-${code}-resources.cpp)
   configure_file(res/ProgramResources.cpp.in ${selection} @ONLY)
+  # windres upper-cases a CONTROL row's class and drops an ICON row's size: the writer sets
+  # both right in the compiled resources before they are linked.
   set(script ${CMAKE_CURRENT_BINARY_DIR}/res/${name}-${code}.rc)
-  add_custom_command(OUTPUT ${script}
+  set(compiled ${CMAKE_CURRENT_BINARY_DIR}/res/${name}-${code}.res)
+  set(resources ${CMAKE_CURRENT_BINARY_DIR}/res/${name}-${code}-resources.obj)
+  add_custom_command(OUTPUT ${resources}
     COMMAND ${RESOURCE_SCRIPT} ${name} ${code} ${ICON_FILE} ${MANIFEST_FILE} ${script}
+    COMMAND ${CMAKE_RC_COMPILER} -O res ${script} ${compiled}
+    COMMAND ${RESOURCE_SCRIPT} ${name} ${code} --amend-compiled ${compiled}
+    COMMAND ${CMAKE_RC_COMPILER} -J res -O coff ${compiled} ${resources}
     DEPENDS ${RESOURCE_SCRIPT} ${ICON_FILE} ${MANIFEST_FILE})
   add_executable(${name}-${code} ${name}/${prefix}Main.cpp platform/ui/WinMain.cpp ${selection}
-                 ${script})
+                 ${resources})
   target_link_libraries(${name}-${code} PRIVATE ${name}_window resource_sets)
   target_link_options(${name}-${code} PRIVATE -mwindows)
 endfunction()
@@ -90,6 +99,8 @@ add_subdirectory(${GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FRO
 add_executable(windows_tests
   tests/windows/ExpectedBuild.cpp
   tests/windows/FakeSerialComm.cpp
+  tests/windows/FaultSlaveControl.cpp
+  tests/windows/FaultTableTests.cpp
   tests/windows/ProgramUnderTest.cpp
   tests/windows/ResourceTests.cpp
   tests/windows/SerialPortNamesTests.cpp
@@ -97,7 +108,8 @@ add_executable(windows_tests
   tests/windows/ShellAutoCompleteTests.cpp
   tests/windows/TestEnvironment.cpp
   tests/windows/WindowTests.cpp)
-target_link_libraries(windows_tests PRIVATE resource_sets platform_serial GTest::gtest_main version)
+target_link_libraries(windows_tests PRIVATE resource_sets platform_serial GTest::gtest_main version
+                      ws2_32)
 target_compile_definitions(windows_tests PRIVATE UNICODE _UNICODE)
 
 include(cmake/WindowsInstallerParts.cmake)

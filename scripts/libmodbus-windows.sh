@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Builds libmodbus for Windows x64 as a static library from Debian's own source package of the
 # installed version, into the given prefix. The source comes through a deb-src entry made from
-# the machine's own apt sources; nothing of it enters the repository.
+# the machine's own apt sources; nothing of it enters the repository. One mend for Windows is
+# applied to it (libmodbus-windows-connect.patch): a refused connection is reported in select's
+# exception set there, which libmodbus does not watch, so it waited out its time-out and lost
+# the refusal.
 set -euo pipefail
 prefix=$1
-[[ -f $prefix/lib/libmodbus.a ]] && exit 0
+mend=$(cd "$(dirname "$0")" && pwd)/libmodbus-windows-connect.patch
+stamp=$prefix/mended-with
+[[ -f $prefix/lib/libmodbus.a && -f $stamp ]] && cmp -s "$mend" "$stamp" && exit 0
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo=sudo
 version=$(dpkg-query -W -f='${Version}' libmodbus-dev)
@@ -41,8 +46,10 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 apt-get source -qq "libmodbus=$version" >/dev/null 2>&1
 cd libmodbus-*/
+patch -s -p1 <"$mend"
 ./autogen.sh >/dev/null 2>&1
 ./configure -q --host=x86_64-w64-mingw32 --prefix="$prefix" --enable-static --disable-shared \
     --disable-tests
 make -s -j"$(nproc)" -C src >/dev/null
 make -s -C src install >/dev/null
+cp "$mend" "$stamp"

@@ -1,5 +1,7 @@
 #include "WinApp.h"
 
+#include "AppServices.h"
+
 namespace {
 CWinApp* theOnlyApp = nullptr;
 }  // namespace
@@ -13,6 +15,9 @@ CWinApp::~CWinApp() {
 }
 
 BOOL CWinApp::InitInstance() {
+    if ((m_dwRestartManagerSupportFlags & AFX_RESTART_MANAGER_SUPPORT_RESTART) != 0) {
+        RegisterWithRestartManager();
+    }
     return TRUE;
 }
 

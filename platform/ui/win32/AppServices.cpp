@@ -6,6 +6,10 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
     return init != nullptr && win32::InitCommonControls(init->dwICC);
 }
 
+void RegisterWithRestartManager() {
+    win32::RegisterApplicationRestart();
+}
+
 // The framework's control container and control bars have nothing to do for these programs.
 void AfxEnableControlContainer() {}
 

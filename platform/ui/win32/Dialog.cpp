@@ -31,6 +31,8 @@ BOOL CDialog::CreateWindow(bool /*modal: the modal run shows the window*/) {
         for (const CMenu::Item& item : m_systemMenu.Items()) {
             win32::AppendWindowMenuItem(window, item.flags, item.id, item.text);
         }
+        // The framework opens a dialog that its initialisation left in place over its owner.
+        if (NativeWindow* owner = OwnerWindow()) win32::CenterOnOwner(window, owner);
         return focusFirstTabStop;
     };
     return win32::CreateDialogWindow(m_templateId, OwnerWindow(), *this,

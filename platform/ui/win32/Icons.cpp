@@ -14,7 +14,7 @@ HICON LoadIconW(UINT id) {
     static auto& loaded = *new std::map<UINT, const IconData*>;
     if (auto found = loaded.find(id); found != loaded.end()) return found->second;
     const IconData icon = win32::LoadIconGroup(id);
-    if (icon.big == nullptr) return nullptr;
+    if (icon.handle == nullptr) return nullptr;
     const IconData* data = new IconData(icon);
     loaded.emplace(id, data);
     return data;

@@ -5,6 +5,7 @@
 #include <commctrl.h>  // needs <windows.h> before it
 // clang-format on
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,7 +120,7 @@ LRESULT CALLBACK DialogWindowProcedure(HWND window, UINT message, WPARAM wParam,
     }
     LRESULT result = state->host->Deliver(message, wParam, lParam);
     if (message == WM_QUERYDRAGICON && result != 0) {
-        result = reinterpret_cast<LRESULT>(reinterpret_cast<const IconData*>(result)->big);
+        result = reinterpret_cast<LRESULT>(reinterpret_cast<const IconData*>(result)->handle);
     }
     return result;
 }
@@ -195,6 +196,25 @@ void DestroyWindow(NativeWindow* window) {
     ::DestroyWindow(window);
 }
 
+void CenterOnOwner(NativeWindow* window, NativeWindow* owner) {
+    RECT box{};
+    RECT over{};
+    GetWindowRect(window, &box);
+    GetWindowRect(owner, &over);
+    const LONG width = box.right - box.left;
+    const LONG height = box.bottom - box.top;
+    LONG x = (over.left + over.right) / 2 - width / 2;
+    LONG y = (over.top + over.bottom) / 2 - height / 2;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& area = monitor.rcWork;
+        x = std::max(area.left, std::min(x, area.right - width));
+        y = std::max(area.top, std::min(y, area.bottom - height));
+    }
+    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void ShowWindow(NativeWindow* window) {
     ::ShowWindow(window, SW_SHOW);
 }
@@ -265,13 +285,7 @@ bool AppendWindowMenuItem(NativeWindow* window, unsigned flags, std::uintptr_t i
 }
 
 IconData LoadIconGroup(unsigned id) {
-    HINSTANCE module = GetModuleHandleW(nullptr);
-    const auto load = [&](int width, int height) {
-        return static_cast<HICON>(
-            LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, width, height, LR_DEFAULTCOLOR));
-    };
-    return {load(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)),
-            load(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON))};
+    return {::LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id))};
 }
 
 int SystemMetric(int index) {
@@ -281,6 +295,11 @@ int SystemMetric(int index) {
 bool InitCommonControls(std::uint32_t classes) {
     const INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), classes};
     return InitCommonControlsEx(&init) != FALSE;
+}
+
+void RegisterApplicationRestart() {
+    // The programs take no command line; the result changes nothing in the program.
+    ::RegisterApplicationRestart(nullptr, 0);
 }
 
 PaintTarget* BeginPaint(NativeWindow* window) {
@@ -295,7 +314,7 @@ void EndPaint(PaintTarget* target) {
 }
 
 bool DrawIcon(PaintTarget* target, int x, int y, const IconData& icon) {
-    return ::DrawIcon(target->dc, x, y, icon.big) != FALSE;
+    return ::DrawIcon(target->dc, x, y, icon.handle) != FALSE;
 }
 
 void FillBackground(PaintTarget* target, const ControlPlace& rect) {

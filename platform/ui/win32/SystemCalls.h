@@ -30,6 +30,8 @@ void EndDialogWindow(NativeWindow* dialog, int result);
 // From now on the window delivers nothing to its host, which is going away.
 void ReleaseHost(NativeWindow* dialog);
 void DestroyWindow(NativeWindow* window);
+// Places window centred on owner, within the work area of owner's monitor.
+void CenterOnOwner(NativeWindow* window, NativeWindow* owner);
 void ShowWindow(NativeWindow* window);
 // Dispatches the thread's messages until the program quits.
 void RunMessageLoop();
@@ -58,6 +60,7 @@ bool AppendWindowMenuItem(NativeWindow* window, unsigned flags, std::uintptr_t i
 IconData LoadIconGroup(unsigned id);
 int SystemMetric(int index);
 bool InitCommonControls(std::uint32_t classes);
+void RegisterApplicationRestart();
 
 PaintTarget* BeginPaint(NativeWindow* window);
 void EndPaint(PaintTarget* target);

@@ -30,11 +30,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (m_window == nullptr) return 0;
     switch (message) {
         case WM_SETICON: {
-            // The layer's icon holds the system's icons of both sizes.
+            // The layer's icon holds the system's handle, for either size.
             const HICON icon = reinterpret_cast<HICON>(lParam);
-            lParam = icon == nullptr
-                         ? 0
-                         : reinterpret_cast<LPARAM>(wParam == ICON_BIG ? icon->big : icon->small);
+            lParam = icon == nullptr ? 0 : reinterpret_cast<LPARAM>(icon->handle);
             break;
         }
         case WM_ICONERASEBKGND: {
