@@ -1,25 +1,30 @@
 # The four programs as native Win32 programs, cross-built with mingw-w64: the window layer's
 # Win32 back end, libmodbus built from Debian's source package (MODBUS_WINDOWS_PREFIX), and per
 # build a resource script written from the same resource tables by a host tool
-# (RESOURCE_SCRIPT) and compiled by windres. The C++ run-time and libmodbus are linked
-# statically, so that each .exe stands alone.
+# (RESOURCE_SCRIPT) and compiled by windres. The C++ run-time is linked statically; libmodbus,
+# under the LGPL, is the DLL libmodbus-5.dll beside the programs, so that a user can replace it:
+# each .exe stands alone but for that one file.
 enable_language(RC)
 set(MODBUS_WINDOWS_PREFIX "" CACHE PATH "Where libmodbus for Windows is installed")
 set(RESOURCE_SCRIPT "" CACHE FILEPATH "The host's resource-script writer")
-if(NOT EXISTS "${MODBUS_WINDOWS_PREFIX}/lib/libmodbus.a" OR NOT EXISTS "${RESOURCE_SCRIPT}")
+set(MODBUS_WINDOWS_DLL ${MODBUS_WINDOWS_PREFIX}/bin/libmodbus-5.dll)
+if(NOT EXISTS "${MODBUS_WINDOWS_DLL}" OR NOT EXISTS "${RESOURCE_SCRIPT}")
   message(FATAL_ERROR "scripts/build-windows.sh provides libmodbus and the resource-script writer")
 endif()
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_link_options(-static)
 
-add_library(modbus STATIC IMPORTED)
+add_library(modbus SHARED IMPORTED)
 set_target_properties(modbus PROPERTIES
-  IMPORTED_LOCATION ${MODBUS_WINDOWS_PREFIX}/lib/libmodbus.a
+  IMPORTED_LOCATION ${MODBUS_WINDOWS_DLL}
+  IMPORTED_IMPLIB ${MODBUS_WINDOWS_PREFIX}/lib/libmodbus.dll.a
   INTERFACE_INCLUDE_DIRECTORIES ${MODBUS_WINDOWS_PREFIX}/include/modbus
   INTERFACE_LINK_LIBRARIES ws2_32
   # modbus-tcp.h includes <winsock2.h>, and with it all of <windows.h>, only for errno values
   # that the C library's <errno.h> has already; the programs' code never sees <windows.h>.
   INTERFACE_COMPILE_DEFINITIONS _WINSOCK2API_)
+# Beside the programs and tests that import it, where Windows looks first.
+configure_file(${MODBUS_WINDOWS_DLL} ${CMAKE_BINARY_DIR}/libmodbus-5.dll COPYONLY)
 
 add_library(platform_ui STATIC
   ${PLATFORM_UI_SHARED_SOURCES}
