@@ -7,9 +7,9 @@
 #
 # After the plain build, five tracks run side by side, each into its own log (shown when it
 # fails): the plain build's tests; the Windows builds with their tests, installer and its test;
-# the sanitized build with its tests; the fuzz targets; the Debian package. Tests wait on one
-# another's processes but not on idle processors, so the compilers of one track fill the time
-# another spends waiting on windows and slaves.
+# the sanitized build with its tests; the fuzz targets; the Debian package. The builds among
+# them run at the lowest priority: the tests' programs get the processors first, and the builds
+# take what the tests leave while they wait on windows and slaves.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -28,7 +28,7 @@ plain_tests() {
 # beside the Linux build's simulated slave; then the installer, and a later version of it to
 # upgrade to, installed, used, upgraded and removed under Wine in a fresh prefix.
 windows() {
-    "$root/scripts/build-windows.sh" "$root/build-windows" -DMASTERS_WERROR=ON
+    nice -n 19 "$root/scripts/build-windows.sh" "$root/build-windows" -DMASTERS_WERROR=ON
     "$root/scripts/isolated.sh" "$root/tests/windows/wine-tests.sh" "$root/build-windows" \
         "$root/build"
     local msi version later_msi
@@ -41,18 +41,19 @@ windows() {
 }
 
 sanitized() {
-    "$root/scripts/build.sh" "$root/build-sanitize" -DMASTERS_SANITIZE=ON -DMASTERS_WERROR=ON
+    nice -n 19 "$root/scripts/build.sh" "$root/build-sanitize" -DMASTERS_SANITIZE=ON \
+        -DMASTERS_WERROR=ON
     "$root/scripts/ctest.sh" "$root/build-sanitize"
 }
 
 # The fuzz targets, briefly, over their seeds.
 fuzz() {
-    "$root/scripts/fuzz.sh" --smoke
+    nice -n 19 "$root/scripts/fuzz.sh" --smoke
 }
 
 # The Debian package, built by dpkg-buildpackage and checked by lintian.
 package() {
-    "$root/scripts/package.sh"
+    nice -n 19 "$root/scripts/package.sh"
 }
 
 logs=$(mktemp -d)
