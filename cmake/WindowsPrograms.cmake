@@ -35,13 +35,15 @@ add_library(platform_ui STATIC
   platform/ui/win32/DeviceContext.cpp
   platform/ui/win32/Dialog.cpp
   platform/ui/win32/Icons.cpp
+  platform/ui/win32/LiveRegion.cpp
+  platform/ui/win32/LiveRegionCalls.cpp
   platform/ui/win32/Paint.cpp
   platform/ui/win32/ShellAutoComplete.cpp
   platform/ui/win32/SystemCalls.cpp
   platform/ui/win32/WinApp.cpp
   platform/ui/win32/Wnd.cpp)
 target_include_directories(platform_ui PUBLIC platform/ui platform/ui/win32)
-target_link_libraries(platform_ui PUBLIC platform_crt comctl32 ole32 uuid)
+target_link_libraries(platform_ui PUBLIC platform_crt comctl32 ole32 oleaut32 oleacc uuid)
 
 add_library(platform_serial STATIC platform/serial/windows/DeviceNamespace.cpp
             platform/serial/windows/SerialLine.cpp platform/serial/windows/SerialPortNames.cpp)
@@ -102,6 +104,8 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 add_executable(windows_tests
+  tests/windows/AccessibilityEvents.cpp
+  tests/windows/AnnouncementTests.cpp
   tests/windows/ExpectedBuild.cpp
   tests/windows/FakeSerialComm.cpp
   tests/windows/FaultSlaveControl.cpp

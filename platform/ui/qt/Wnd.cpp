@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "DeviceContext.h"
+#include "LiveRegionAnnouncer.h"
 #include "QtBridge.h"
 
 int CWnd::GetWindowTextW(WCHAR* buffer, int maxCount) const {
@@ -16,7 +17,10 @@ int CWnd::GetWindowTextW(WCHAR* buffer, int maxCount) const {
 }
 
 void CWnd::SetWindowTextW(const WCHAR* text) {
-    if (m_window != nullptr) SetWidgetText(*m_window, QString::fromUtf16(text));
+    if (m_window == nullptr) return;
+    const QString newText = QString::fromUtf16(text);
+    SetWidgetText(*m_window, newText);
+    AnnounceIfLiveRegion(*m_window, newText);
 }
 
 BOOL CWnd::IsIconic() const {

@@ -151,7 +151,13 @@ NativeWindow* CreateDialogWindow(unsigned templateId, NativeWindow* owner, Dialo
     state->initialize = &initialize;
     HWND window = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId), owner,
                                      &DialogProcedure, reinterpret_cast<LPARAM>(state));
-    if (window == nullptr) delete state;
+    if (window == nullptr) {
+        delete state;
+        return nullptr;
+    }
+    // The focus shows from the start, however the program was started, not only once a key has
+    // been pressed.
+    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     return window;
 }
 

@@ -2,6 +2,7 @@
 
 #include "DeviceContext.h"
 #include "IconData.h"
+#include "LiveRegionCalls.h"
 #include "SystemCalls.h"
 
 int CWnd::GetWindowTextW(WCHAR* buffer, int maxCount) const {
@@ -11,7 +12,9 @@ int CWnd::GetWindowTextW(WCHAR* buffer, int maxCount) const {
 }
 
 void CWnd::SetWindowTextW(const WCHAR* text) {
-    if (m_window != nullptr) win32::SetText(m_window, text);
+    if (m_window == nullptr) return;
+    win32::SetText(m_window, text);
+    win32::AnnounceIfLiveRegion(m_window, text);
 }
 
 BOOL CWnd::IsIconic() const {
