@@ -23,18 +23,9 @@ set_target_properties(modbus PROPERTIES
 
 add_library(platform_ui STATIC
   ${PLATFORM_UI_SHARED_SOURCES}
-  platform/ui/win32/AppServices.cpp
-  platform/ui/win32/AutoComplete.cpp
-  platform/ui/win32/ComboBox.cpp
   platform/ui/win32/CompletionStrings.cpp
-  platform/ui/win32/DeviceContext.cpp
-  platform/ui/win32/Dialog.cpp
-  platform/ui/win32/Icons.cpp
-  platform/ui/win32/Paint.cpp
   platform/ui/win32/ShellAutoComplete.cpp
-  platform/ui/win32/SystemCalls.cpp
-  platform/ui/win32/WinApp.cpp
-  platform/ui/win32/Wnd.cpp)
+  platform/ui/win32/SystemCalls.cpp)
 target_include_directories(platform_ui PUBLIC platform/ui platform/ui/win32)
 target_link_libraries(platform_ui PUBLIC platform_crt comctl32 ole32 uuid)
 

@@ -10,7 +10,6 @@
 #include "Wnd.h"
 
 class CDialog;
-class DialogWindow;
 
 class CDataExchange {
 public:
@@ -43,8 +42,6 @@ public:
     // The window menu: the standard items, then whatever the dialog appends.
     CMenu* GetSystemMenu(BOOL revert);
 
-    DialogWindow* Window() const;
-
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     virtual BOOL OnInitDialog();
@@ -67,7 +64,6 @@ private:
     LRESULT Deliver(UINT message, WPARAM wParam, LPARAM lParam) override {
         return SendMessage(message, wParam, lParam);
     }
-    const CMenu* WindowMenu() override { return GetSystemMenu(FALSE); }
 
     UINT m_templateId;
     CWnd* m_pParentWnd;

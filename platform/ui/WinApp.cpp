@@ -1,5 +1,7 @@
 #include "WinApp.h"
 
+#include "BackEnd.h"
+
 namespace {
 CWinApp* theOnlyApp = nullptr;
 }  // namespace
@@ -38,4 +40,17 @@ CWinApp* AfxGetApp() {
 
 CWnd* AfxGetMainWnd() {
     return theOnlyApp != nullptr ? theOnlyApp->m_pMainWnd : nullptr;
+}
+
+int AfxWinMain(int argc, char* argv[]) {
+    return backend::RunProgram(
+        argc, argv,
+        [] {
+            CWinApp* app = AfxGetApp();
+            return app != nullptr && app->InitInstance() != FALSE;
+        },
+        [] {
+            CWinApp* app = AfxGetApp();
+            return app != nullptr ? app->ExitInstance() : 1;
+        });
 }

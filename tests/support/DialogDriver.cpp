@@ -10,15 +10,28 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/ui/BackEnd.h"
 #include "platform/ui/qt/DialogWindow.h"
 #include "platform/ui/qt/QtBridge.h"
 
+namespace {
+// More than any field takes, however long what a test types into it.
+constexpr int kTextCapacity = 1 << 16;
+}  // namespace
+
+DialogWindow* WindowOf(const CWnd& dialog) {
+    return qobject_cast<DialogWindow*>(ToWidget(dialog.Handle()));
+}
+
 QWidget* DialogDriver::Control(int id) const {
-    return dialog_.Window()->Control(id);
+    return ToWidget(backend::Control(dialog_.Handle(), id));
 }
 
 QString DialogDriver::Text(int id) const {
-    return WidgetText(*Control(id));
+    std::u16string text(kTextCapacity, u'\0');
+    const int length =
+        backend::GetText(backend::Control(dialog_.Handle(), id), text.data(), kTextCapacity);
+    return QString::fromUtf16(text.data(), length);
 }
 
 void DialogDriver::Type(int id, const QString& text) const {
@@ -45,14 +58,14 @@ void DialogDriver::Press(int key, Qt::KeyboardModifiers modifiers) const {
         return;
     }
     QWidget* target = QApplication::focusWidget();
-    QTest::keyClick(target != nullptr ? target : dialog_.Window(), static_cast<Qt::Key>(key),
+    QTest::keyClick(target != nullptr ? target : WindowOf(dialog_), static_cast<Qt::Key>(key),
                     modifiers);
 }
 
 int DialogDriver::FocusedControlId() const {
     const QWidget* focus = QApplication::focusWidget();
-    for (QWidget* stop : dialog_.Window()->TabStops()) {
-        if (focus == stop || stop->isAncestorOf(focus)) return dialog_.Window()->ControlId(stop);
+    for (QWidget* stop : WindowOf(dialog_)->TabStops()) {
+        if (focus == stop || stop->isAncestorOf(focus)) return WindowOf(dialog_)->ControlId(stop);
     }
     return 0;
 }

@@ -19,7 +19,7 @@ class MasterWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dialog_.Create());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.Window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(dialog_)));
     }
 
     void TearDown() override {

@@ -1,5 +1,3 @@
-#include "AutoComplete.h"
-
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QKeyEvent>
@@ -9,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "BackEnd.h"
+#include "QtBridge.h"
 #include "Resources.h"
 
 namespace {
@@ -93,10 +93,14 @@ private:
 
 }  // namespace
 
-BOOL SetAutoCompleteSource(CEdit& edit, AutoCompleteSource source) {
-    auto* field = qobject_cast<QLineEdit*>(edit.Widget());
-    if (field == nullptr) return FALSE;
+namespace backend {
+
+bool AttachAutoComplete(NativeWindow* edit, AutoCompleteSource source) {
+    auto* field = qobject_cast<QLineEdit*>(ToWidget(edit));
+    if (field == nullptr) return false;
     delete field->completer();
     new EditCompleter(*field, std::move(source));
-    return TRUE;
+    return true;
 }
+
+}  // namespace backend

@@ -10,13 +10,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 
 #include "ControlFactory.h"
 #include "DialogAccessibility.h"
 #include "DialogUnits.h"
 #include "GroupBoxFrame.h"
-#include "Menu.h"
 
 namespace {
 
@@ -50,6 +50,24 @@ void ScrollSpanIntoRoom(QScrollBar& bar, int start, int end, int room) {
     const int shift = std::min(std::max(0, end - room), start);
     bar.setValue(bar.value() + shift);
 }
+
+struct StandardItem {
+    UINT flags;
+    UINT command;
+    const WCHAR* english;
+    const WCHAR* japanese;
+};
+
+// The window menu as English and Japanese Windows write it.
+constexpr StandardItem kStandardItems[] = {
+    {MF_STRING, SC_RESTORE, u"&Restore", u"元のサイズに戻す(&R)"},
+    {MF_STRING, SC_MOVE, u"&Move", u"移動(&M)"},
+    {MF_STRING, SC_SIZE, u"&Size", u"サイズ変更(&S)"},
+    {MF_STRING, SC_MINIMIZE, u"Mi&nimize", u"最小化(&N)"},
+    {MF_STRING | MF_GRAYED, SC_MAXIMIZE, u"Ma&ximize", u"最大化(&X)"},
+    {MF_SEPARATOR, 0, nullptr, nullptr},
+    {MF_STRING, SC_CLOSE, u"&Close\tAlt+F4", u"閉じる(&C)\tAlt+F4"},
+};
 
 DialogLayoutEntry LayoutOf(const DialogTemplate& dialogTemplate, std::size_t index) {
     return index < dialogTemplate.layout.entries.size() ? dialogTemplate.layout.entries[index]
@@ -95,6 +113,11 @@ DialogWindow::DialogWindow(DialogWindowHost& host, const DialogTemplate& dialogT
         bar->setFocusPolicy(Qt::NoFocus);
         bar->raise();
         connect(bar, &QScrollBar::valueChanged, this, &DialogWindow::PlaceControls);
+    }
+    const bool japanese = ProgramResources().language == kLangJapanese;
+    for (const StandardItem& item : kStandardItems) {
+        AppendWindowMenuItem(item.flags, item.command,
+                             QString::fromUtf16(japanese ? item.japanese : item.english));
     }
     // Alt+Space opens the window menu wherever the focus is, a text field included.
     auto* windowMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
@@ -329,21 +352,47 @@ bool DialogWindow::SystemCommandAvailable(UINT command) const {
     }
 }
 
+void DialogWindow::AppendWindowMenuItem(UINT flags, UINT id, const QString& text) {
+    windowMenu_.push_back({flags, id, text});
+}
+
 void DialogWindow::OpenWindowMenu(const QPoint& globalPosition) {
     if (host_ == nullptr) return;
-    const CMenu* systemMenu = host_->WindowMenu();
     QMenu menu(this);
-    for (const CMenu::Item& item : systemMenu->Items()) {
+    for (const MenuItem& item : windowMenu_) {
         if ((item.flags & MF_SEPARATOR) != 0) {
             menu.addSeparator();
             continue;
         }
-        QAction* action = menu.addAction(QString::fromStdU16String(item.text));
+        QAction* action = menu.addAction(item.text);
         action->setEnabled((item.flags & MF_GRAYED) == 0 && SystemCommandAvailable(item.id));
         action->setData(item.id);
     }
     // The command runs after the menu has closed, as the platform delivers it.
     if (const QAction* chosen = menu.exec(globalPosition)) {
         Send(WM_SYSCOMMAND, chosen->data().toUInt());
+    }
+}
+
+void DialogWindow::RunSystemCommand(UINT command) {
+    QWindow* handle = windowHandle();
+    switch (command) {
+        case SC_CLOSE:
+            Send(WM_CLOSE);
+            break;
+        case SC_MINIMIZE:
+            showMinimized();
+            break;
+        case SC_RESTORE:
+            showNormal();
+            break;
+        case SC_MOVE:
+            if (handle != nullptr) handle->startSystemMove();
+            break;
+        case SC_SIZE:
+            if (handle != nullptr) handle->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+            break;
+        default:
+            break;  // no maximise box, and nothing else the window menu offers
     }
 }

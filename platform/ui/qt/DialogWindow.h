@@ -25,7 +25,11 @@ public:
     int ControlId(const QWidget* control) const;
     const std::vector<QWidget*>& TabStops() const { return tabStops_; }
     void FocusFirstTabStop();
+    // The window menu: the standard items, then what was appended.
+    void AppendWindowMenuItem(UINT flags, UINT id, const QString& text);
     void OpenWindowMenu(const QPoint& globalPosition);
+    // What the window menu's standard items do: SC_CLOSE asks the host through WM_CLOSE.
+    void RunSystemCommand(UINT command);
     // What a screen reader meets, in order: the controls in template order, titled frames among
     // them, then the scroll bars while they show.
     std::vector<QWidget*> ReadingOrder() const;
@@ -54,6 +58,12 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    struct MenuItem {
+        UINT flags;
+        UINT id;
+        QString text;
+    };
+
     struct PlacedControl {
         int id;
         QWidget* widget;
@@ -76,6 +86,7 @@ private:
     const bool applicationWindow_;
     std::vector<PlacedControl> controls_;
     std::vector<QWidget*> tabStops_;
+    std::vector<MenuItem> windowMenu_;
     QSize firstSize_;
     // Below the first size these reach every control at its template place.
     QScrollBar* horizontalBar_;

@@ -1,21 +1,18 @@
-#include "Icons.h"
-
 #include <QImageReader>
 #include <QPixmap>
-#include <map>
 
+#include "BackEnd.h"
 #include "IconData.h"
 #include "QtBridge.h"
 #include "Resources.h"
 
-int GetSystemMetrics(int index) {
+namespace backend {
+
+int SystemMetric(int index) {
     return index == SM_CXICON || index == SM_CYICON ? kIconSize : 0;
 }
 
-HICON LoadIconW(UINT id) {
-    // Icons are shared for the life of the process, as the system's loaded icons are.
-    static auto& loaded = *new std::map<UINT, const IconData*>;
-    if (auto found = loaded.find(id); found != loaded.end()) return found->second;
+const IconData* LoadIconGroup(unsigned id) {
     const IconResource* resource = FindIconResource(id);
     if (resource == nullptr) return nullptr;
     auto* data = new IconData;
@@ -26,9 +23,10 @@ HICON LoadIconW(UINT id) {
         reader.setAutoDetectImageFormat(false);
         data->icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
-    loaded.emplace(id, data);
     return data;
 }
+
+}  // namespace backend
 
 QIcon ToQIcon(HICON icon) {
     return icon != nullptr ? icon->icon : QIcon();

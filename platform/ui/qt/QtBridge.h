@@ -8,6 +8,15 @@
 #include "Win32Types.h"
 
 class QWidget;
+struct NativeWindow;
+
+// The layer's window is a Qt widget.
+inline QWidget* ToWidget(NativeWindow* window) {
+    return reinterpret_cast<QWidget*>(window);
+}
+inline NativeWindow* ToNative(QWidget* widget) {
+    return reinterpret_cast<NativeWindow*>(widget);
+}
 
 QString WidgetText(const QWidget& widget);
 void SetWidgetText(QWidget& widget, const QString& text);

@@ -46,7 +46,7 @@ LRESULT CALLBACK KeepListKeys(HWND edit, UINT message, WPARAM wParam, LPARAM lPa
 
 namespace win32 {
 
-bool AttachShellAutoComplete(NativeWindow* edit, CompletionTexts texts) {
+bool AttachShellAutoComplete(HWND edit, CompletionTexts texts) {
     if (edit == nullptr) return false;
     if (auto* strings =
             static_cast<CompletionStrings*>(GetPropW(edit, kCompletionStringsProperty))) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "NativeWindow.h"
+struct HWND__;  // the system's window handle type
 
 namespace win32 {
 
@@ -18,6 +18,6 @@ using CompletionTexts = std::function<std::vector<std::u16string>()>;
 // Typing, or the Down key, in the edit opens the list of the candidates that start with its
 // text. A later call for the same edit gives its list the new texts. The shell lets go of the
 // list, and of texts, when the edit is destroyed. Needs a COM apartment on the edit's thread.
-bool AttachShellAutoComplete(NativeWindow* edit, CompletionTexts texts);
+bool AttachShellAutoComplete(HWND__* edit, CompletionTexts texts);
 
 }  // namespace win32

@@ -1,4 +1,7 @@
-#include "SystemCalls.h"
+// The Win32 back end of the layer: every call of the layer into Win32. <windows.h> defines many
+// of the layer's own names as macros or as other types, so no other file of the layer includes it.
+
+#include "BackEnd.h"
 
 // clang-format off
 #include <windows.h>
@@ -10,6 +13,7 @@
 
 #include "DialogWindowHost.h"
 #include "IconData.h"
+#include "ShellAutoComplete.h"
 
 // The layer's 16-bit text is the system's wide text.
 static_assert(sizeof(wchar_t) == sizeof(char16_t));
@@ -26,12 +30,21 @@ const wchar_t* Wide(const char16_t* text) {
     return reinterpret_cast<const wchar_t*>(text);
 }
 
+// The layer's window is the system's window handle.
+HWND Hwnd(NativeWindow* window) {
+    return reinterpret_cast<HWND>(window);
+}
+
+NativeWindow* Native(HWND window) {
+    return reinterpret_cast<NativeWindow*>(window);
+}
+
 constexpr wchar_t kNetAddressClass[] = L"msctls_netaddress";
 
 struct DialogState {
     DialogWindowHost* host = nullptr;
     std::span<const DialogLayoutEntry> layout;
-    const std::function<int(NativeWindow*)>* initialize = nullptr;
+    const std::function<bool(NativeWindow*)>* initialize = nullptr;
     WNDPROC systemProcedure = nullptr;
     std::vector<HWND> controls;  // in template order
     std::vector<ControlPlace> firstPlaces;
@@ -133,32 +146,63 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM, LPARAM lPara
     // its dialogs; the system's procedure is their default processing.
     state->systemProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
         window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DialogWindowProcedure)));
-    return (*state->initialize)(window);
+    return (*state->initialize)(Native(window)) ? TRUE : FALSE;
+}
+
+void RunMessageLoop() {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
 }
 
 }  // namespace
 
-namespace win32 {
+namespace backend {
+
+int RunProgram(int /*argc*/, char* /*argv*/[], const std::function<bool()>& start,
+               const std::function<int()>& finish) {
+    // The thread's single-threaded COM apartment, which the shell's objects in its windows
+    // (their autocomplete) need.
+    const bool inApartment =
+        SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+    if (start()) RunMessageLoop();
+    const int exitCode = finish();
+    // After the windows, which hold the apartment's objects, are gone.
+    if (inApartment) CoUninitialize();
+    return exitCode;
+}
+
+bool InitCommonControls(std::uint32_t classes) {
+    const INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), classes};
+    return InitCommonControlsEx(&init) != FALSE;
+}
 
 NativeWindow* CreateDialogWindow(unsigned templateId, NativeWindow* owner, DialogWindowHost& host,
-                                 std::span<const DialogLayoutEntry> layout,
-                                 const std::function<int(NativeWindow*)>& initialize) {
+                                 bool /*modal: RunModal shows it*/,
+                                 const std::function<bool(NativeWindow*)>& initialize) {
     EnsureNetAddressClass();
     auto* state = new DialogState;
     state->host = &host;
-    state->layout = layout;
+    state->layout = DialogLayoutOf(templateId);
     state->initialize = &initialize;
-    HWND window = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId), owner,
-                                     &DialogProcedure, reinterpret_cast<LPARAM>(state));
+    // The program's own dialog resource, so that the system computes dialog units from the
+    // template's font.
+    HWND window =
+        CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId), Hwnd(owner),
+                           &DialogProcedure, reinterpret_cast<LPARAM>(state));
     if (window == nullptr) delete state;
-    return window;
+    return Native(window);
 }
 
-int RunModal(NativeWindow* dialog, NativeWindow* owner) {
+int RunModal(NativeWindow* dialogWindow, NativeWindow* ownerWindow) {
+    const HWND dialog = Hwnd(dialogWindow);
+    const HWND owner = Hwnd(ownerWindow);
     DialogState* state = StateOf(dialog);
     if (state == nullptr) return -1;
     if (owner != nullptr) EnableWindow(owner, FALSE);
-    ::ShowWindow(dialog, SW_SHOW);
+    ShowWindow(dialog, SW_SHOW);
     MSG message;
     while (!state->ended) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -179,113 +223,112 @@ int RunModal(NativeWindow* dialog, NativeWindow* owner) {
     return state->result;
 }
 
-void EndDialogWindow(NativeWindow* dialog, int result) {
-    DialogState* state = StateOf(dialog);
+void EndDialog(NativeWindow* dialog, int result) {
+    DialogState* state = StateOf(Hwnd(dialog));
     if (state == nullptr) return;
     state->ended = true;
     state->result = result;
-    PostMessageW(dialog, WM_NULL, 0, 0);  // wakes the modal loop
+    PostMessageW(Hwnd(dialog), WM_NULL, 0, 0);  // wakes the modal loop
 }
 
 void ReleaseHost(NativeWindow* dialog) {
-    if (DialogState* state = StateOf(dialog)) state->host = nullptr;
+    if (DialogState* state = StateOf(Hwnd(dialog))) state->host = nullptr;
 }
 
 void DestroyWindow(NativeWindow* window) {
-    ::DestroyWindow(window);
+    ::DestroyWindow(Hwnd(window));
 }
 
-void ShowWindow(NativeWindow* window) {
-    ::ShowWindow(window, SW_SHOW);
-}
-
-void RunMessageLoop() {
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-bool EnterComApartment() {
-    return SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
-}
-
-void LeaveComApartment() {
-    CoUninitialize();
+bool AppendWindowMenuItem(NativeWindow* window, unsigned flags, std::uintptr_t id,
+                          std::u16string_view text) {
+    HMENU menu = GetSystemMenu(Hwnd(window), FALSE);
+    const std::u16string terminated(text);
+    return menu != nullptr && AppendMenuW(menu, flags, id, Wide(terminated.c_str())) != FALSE;
 }
 
 NativeWindow* Control(NativeWindow* dialog, int id) {
-    return GetDlgItem(dialog, id);
-}
-
-std::intptr_t DefaultProcessing(NativeWindow* window, unsigned message, std::uintptr_t wParam,
-                                std::intptr_t lParam) {
-    if (DialogState* state = StateOf(window); state != nullptr && state->systemProcedure) {
-        return CallWindowProcW(state->systemProcedure, window, message, wParam, lParam);
-    }
-    return SendMessageW(window, message, wParam, lParam);
+    return Native(GetDlgItem(Hwnd(dialog), id));
 }
 
 int GetText(NativeWindow* window, char16_t* buffer, int capacity) {
     if (capacity <= 0) return 0;
     buffer[0] = 0;
-    return GetWindowTextW(window, reinterpret_cast<wchar_t*>(buffer), capacity);
+    return GetWindowTextW(Hwnd(window), reinterpret_cast<wchar_t*>(buffer), capacity);
 }
 
 void SetText(NativeWindow* window, const char16_t* text) {
-    SetWindowTextW(window, Wide(text));
+    SetWindowTextW(Hwnd(window), Wide(text));
+}
+
+void Click(NativeWindow* button) {
+    SendMessageW(Hwnd(button), BM_CLICK, 0, 0);
 }
 
 bool IsMinimised(NativeWindow* window) {
-    return IsIconic(window) != FALSE;
+    return IsIconic(Hwnd(window)) != FALSE;
 }
 
 ControlPlace ClientRect(NativeWindow* window) {
     RECT client{};
-    GetClientRect(window, &client);
+    GetClientRect(Hwnd(window), &client);
     return {0, 0, client.right, client.bottom};
 }
 
 int AddComboString(NativeWindow* combo, const char16_t* text) {
     const LRESULT index =
-        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text)));
+        SendMessageW(Hwnd(combo), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text)));
     return index < 0 ? -1 : static_cast<int>(index);
 }
 
 int SetComboSelection(NativeWindow* combo, int index) {
-    return SendMessageW(combo, CB_SETCURSEL, index, 0) == CB_ERR ? -1 : index;
+    return SendMessageW(Hwnd(combo), CB_SETCURSEL, index, 0) == CB_ERR ? -1 : index;
 }
 
-bool AppendWindowMenuItem(NativeWindow* window, unsigned flags, std::uintptr_t id,
-                          std::u16string_view text) {
-    HMENU menu = GetSystemMenu(window, FALSE);
-    const std::u16string terminated(text);
-    return menu != nullptr && AppendMenuW(menu, flags, id, Wide(terminated.c_str())) != FALSE;
+bool AttachAutoComplete(NativeWindow* edit, AutoCompleteSource source) {
+    // The shell's list shows one string per entry, the one choosing puts into the field: a note
+    // has no place in it.
+    const auto texts = [source = std::move(source)] {
+        std::vector<std::u16string> candidates;
+        for (AutoCompleteEntry& entry : source()) candidates.push_back(std::move(entry.text));
+        return candidates;
+    };
+    return win32::AttachShellAutoComplete(Hwnd(edit), texts);
 }
 
-IconData LoadIconGroup(unsigned id) {
+std::intptr_t DefaultProcessing(NativeWindow* window, unsigned message, std::uintptr_t wParam,
+                                std::intptr_t lParam) {
+    const HWND handle = Hwnd(window);
+    if (message == WM_SETICON) {
+        // The layer's icon holds the system's icons of both sizes.
+        const auto* icon = reinterpret_cast<const IconData*>(lParam);
+        lParam = icon == nullptr
+                     ? 0
+                     : reinterpret_cast<LPARAM>(wParam == ICON_BIG ? icon->big : icon->small);
+    }
+    if (DialogState* state = StateOf(handle); state != nullptr && state->systemProcedure) {
+        return CallWindowProcW(state->systemProcedure, handle, message, wParam, lParam);
+    }
+    return SendMessageW(handle, message, wParam, lParam);
+}
+
+const IconData* LoadIconGroup(unsigned id) {
     HINSTANCE module = GetModuleHandleW(nullptr);
     const auto load = [&](int width, int height) {
         return static_cast<HICON>(
             LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, width, height, LR_DEFAULTCOLOR));
     };
-    return {load(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)),
-            load(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON))};
+    const IconData icon{load(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)),
+                        load(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON))};
+    return icon.big != nullptr ? new IconData(icon) : nullptr;
 }
 
 int SystemMetric(int index) {
     return GetSystemMetrics(index);
 }
 
-bool InitCommonControls(std::uint32_t classes) {
-    const INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), classes};
-    return InitCommonControlsEx(&init) != FALSE;
-}
-
 PaintTarget* BeginPaint(NativeWindow* window) {
-    auto* target = new PaintTarget{window, {}, nullptr};
-    target->dc = ::BeginPaint(window, &target->paint);
+    auto* target = new PaintTarget{Hwnd(window), {}, nullptr};
+    target->dc = ::BeginPaint(target->window, &target->paint);
     return target;
 }
 
@@ -303,4 +346,4 @@ void FillBackground(PaintTarget* target, const ControlPlace& rect) {
     FillRect(target->dc, &area, GetSysColorBrush(COLOR_3DFACE));
 }
 
-}  // namespace win32
+}  // namespace backend

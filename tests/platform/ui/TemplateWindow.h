@@ -11,7 +11,6 @@
 class NoHost final : public DialogWindowHost {
 public:
     LRESULT Deliver(UINT, WPARAM, LPARAM) override { return 0; }
-    const CMenu* WindowMenu() override { return nullptr; }
 };
 
 inline const DialogTemplate& TemplateOf(const ResourceModule& resources, UINT id) {

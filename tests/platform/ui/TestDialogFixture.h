@@ -14,7 +14,7 @@ class TestDialogTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dialog_.Create());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.Window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(dialog_)));
     }
 
     CTestDialog dialog_;

@@ -8,6 +8,7 @@
 
 #include "TestDialogFixture.h"
 #include "platform/ui/qt/GroupBoxFrame.h"
+#include "platform/ui/qt/QtBridge.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_P(WindowText, ShowsWhatIsSetAndReadsItBack) {
     CWnd& window = GetParam().window(dialog_);
     const WCHAR text[] = u"Neu gesetzt 設定";
     window.SetWindowTextW(text);
-    EXPECT_EQ(GetParam().shown(window.Widget()), QString::fromUtf16(text));
+    EXPECT_EQ(GetParam().shown(ToWidget(window.Handle())), QString::fromUtf16(text));
     WCHAR readBack[32] = {};
     EXPECT_EQ(window.GetWindowTextW(readBack, 32), static_cast<int>(std::size(text)) - 1);
     EXPECT_EQ(std::u16string(readBack), text);

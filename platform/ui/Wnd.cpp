@@ -1,9 +1,10 @@
-// A window's messages through its message map, the same on every back end.
+#include "Wnd.h"
 
 #include <variant>
 
+#include "BackEnd.h"
+#include "DeviceContext.h"
 #include "WinApp.h"
-#include "Wnd.h"
 
 CWnd::~CWnd() {
     // The framework forgets a main window that goes away, so nothing reaches it afterwards.
@@ -46,4 +47,37 @@ LRESULT CWnd::Invoke(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam)
 
 LRESULT CWnd::Default() {
     return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (m_window == nullptr) return 0;
+    if (message == WM_ICONERASEBKGND) {
+        CRect client;
+        GetClientRect(&client);
+        reinterpret_cast<HDC>(wParam)->FillBackground(client);
+        return 1;
+    }
+    return backend::DefaultProcessing(m_window, message, wParam, lParam);
+}
+
+int CWnd::GetWindowTextW(WCHAR* buffer, int maxCount) const {
+    if (maxCount <= 0) return 0;
+    buffer[0] = 0;
+    return m_window != nullptr ? backend::GetText(m_window, buffer, maxCount) : 0;
+}
+
+void CWnd::SetWindowTextW(const WCHAR* text) {
+    if (m_window != nullptr) backend::SetText(m_window, text);
+}
+
+BOOL CWnd::IsIconic() const {
+    return m_window != nullptr && backend::IsMinimised(m_window);
+}
+
+void CWnd::GetClientRect(CRect* rect) const {
+    *rect = {};
+    if (m_window == nullptr) return;
+    const ControlPlace client = backend::ClientRect(m_window);
+    rect->right = client.width;
+    rect->bottom = client.height;
 }

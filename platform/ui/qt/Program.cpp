@@ -1,11 +1,10 @@
-#include "WinApp.h"
-
 #include <QApplication>
 #include <QFileInfo>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
+#include "BackEnd.h"
 #include "FrameworkTranslations.h"
 #include "Resources.h"
 
@@ -19,7 +18,10 @@ bool HasDisplay() {
 }
 }  // namespace
 
-int AfxWinMain(int /*argc*/, char* argv[]) {
+namespace backend {
+
+int RunProgram(int /*argc*/, char* argv[], const std::function<bool()>& start,
+               const std::function<int()>& finish) {
     if (!HasDisplay()) {
         const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
         std::fprintf(stderr,
@@ -42,8 +44,13 @@ int AfxWinMain(int /*argc*/, char* argv[]) {
     // that the library's texts are its own and every conversion is byte for byte.
     std::setlocale(LC_ALL, "C");
     InstallFrameworkTranslations(ProgramResources().language);
-    CWinApp* app = AfxGetApp();
-    if (app == nullptr) return 1;
-    if (app->InitInstance()) QApplication::exec();
-    return app->ExitInstance();
+    if (start()) QApplication::exec();
+    return finish();
 }
+
+// Qt draws every control natively and keeps no shared drawing state: nothing to ready.
+bool InitCommonControls(std::uint32_t /*classes*/) {
+    return true;
+}
+
+}  // namespace backend

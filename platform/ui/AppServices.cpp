@@ -1,9 +1,9 @@
 #include "AppServices.h"
 
-#include "SystemCalls.h"
+#include "BackEnd.h"
 
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
-    return init != nullptr && win32::InitCommonControls(init->dwICC);
+    return init != nullptr && backend::InitCommonControls(init->dwICC);
 }
 
 // The framework's control container and control bars have nothing to do for these programs.

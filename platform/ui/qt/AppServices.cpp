@@ -1,9 +1,0 @@
-#include "AppServices.h"
-
-BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX*) {
-    return TRUE;
-}
-
-void AfxEnableControlContainer() {}
-
-void ControlBarCleanUp() {}
