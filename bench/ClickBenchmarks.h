@@ -26,7 +26,7 @@
 
 #include "BenchMain.h"
 #include "PlainQtMaster.h"
-#include "platform/ui/qt/QtBridge.h"
+#include "platform/ui/linux/QtBridge.h"
 #include "slave/SimulatedSlave.h"
 #include "support/DialogDriver.h"
 #include "support/MasterDlgInspector.h"

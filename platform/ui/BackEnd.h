@@ -3,8 +3,8 @@
 // What a back end of the window layer provides, in plain types (no header here with the layer's
 // Win32-shaped names, which the system's own headers define otherwise): everything the layer's
 // classes (CWnd, CDialog, CComboBox, CMenu, CDC, the icons, the entry) need of a window system, and
-// nothing else. The classes are written once against this list; each back end (linux/: Qt,
-// windows/: Win32) implements all of it in its own folder, and no other file of the layer sees
+// nothing else. The classes are written once against this list; each back end (linux/ and
+// windows/) implements all of it in its own folder, and no other file of the layer sees
 // the window system.
 
 #include <cstdint>

@@ -32,8 +32,7 @@ BOOL CDialog::CreateWindow(bool modal) {
         m_systemMenu.m_window = window;
         return OnInitDialog() != FALSE;
     };
-    return backend::CreateDialogWindow(m_templateId, OwnerWindow(), *this, modal, initialize) !=
-           nullptr;
+    return backend::CreateDialogWindow(m_templateId, Owner(), *this, modal, initialize) != nullptr;
 }
 
 BOOL CDialog::Create() {
@@ -42,7 +41,7 @@ BOOL CDialog::Create() {
 
 INT_PTR CDialog::DoModal() {
     if (!CreateWindow(true)) return -1;
-    const INT_PTR result = backend::RunModal(m_window, OwnerWindow());
+    const INT_PTR result = backend::RunModal(m_window, Owner());
     DestroyWindow();
     return result;
 }
@@ -63,7 +62,7 @@ CMenu* CDialog::GetSystemMenu(BOOL /*revert*/) {
     return m_window != nullptr ? &m_systemMenu : nullptr;
 }
 
-NativeWindow* CDialog::OwnerWindow() const {
+NativeWindow* CDialog::Owner() const {
     // A dialog without a parent is owned by the main window, which it blocks while it runs.
     const CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
     return owner != nullptr && owner != this ? owner->Handle() : nullptr;

@@ -60,7 +60,7 @@ private:
 
     BOOL CreateWindow(bool modal);
     // The window that owns this one: the parent, else the main window.
-    NativeWindow* OwnerWindow() const;
+    NativeWindow* Owner() const;
     LRESULT Deliver(UINT message, WPARAM wParam, LPARAM lParam) override {
         return SendMessage(message, wParam, lParam);
     }

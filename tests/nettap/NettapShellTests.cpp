@@ -11,8 +11,8 @@
 #include "app/SettingsKeys.h"
 #include "nettap/NettapApp.h"
 #include "platform/ui/Paint.h"
-#include "platform/ui/qt/DialogWindow.h"
-#include "platform/ui/qt/QtBridge.h"
+#include "platform/ui/linux/DialogWindow.h"
+#include "platform/ui/linux/QtBridge.h"
 #include "res/resource.h"
 
 namespace {

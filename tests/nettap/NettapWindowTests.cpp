@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "NettapWindowFixture.h"
-#include "platform/ui/qt/DialogWindow.h"
+#include "platform/ui/linux/DialogWindow.h"
 #include "res/resource.h"
 #include "support/ResizingCheck.h"
 

@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "platform/ui/qt/DialogWindow.h"
-#include "platform/ui/qt/GroupBoxFrame.h"
+#include "platform/ui/linux/DialogWindow.h"
+#include "platform/ui/linux/GroupBoxFrame.h"
 #include "res/ResourceSets.h"
 #include "res/resource.h"
 

@@ -11,8 +11,8 @@
 #include <QTimer>
 
 #include "platform/ui/BackEnd.h"
-#include "platform/ui/qt/DialogWindow.h"
-#include "platform/ui/qt/QtBridge.h"
+#include "platform/ui/linux/DialogWindow.h"
+#include "platform/ui/linux/QtBridge.h"
 
 namespace {
 // More than any field takes, however long what a test types into it.

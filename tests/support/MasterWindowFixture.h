@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/ui/qt/DialogWindow.h"
+#include "platform/ui/linux/DialogWindow.h"
 #include "res/resource.h"
 #include "support/DialogDriver.h"
 #include "support/MasterDlgInspector.h"

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "platform/ui/qt/DialogWindow.h"
+#include "platform/ui/linux/DialogWindow.h"
 #include "res/ResourceSets.h"
 
 class NoHost final : public DialogWindowHost {

@@ -32,10 +32,6 @@ const ResourceModule& ProgramResources() {
     return resources;
 }
 
-const char* ProgramDesktopEntry() {
-    return "io.github.modbusmasters.LayerTest";
-}
-
 void CTestDialog::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_TEST_FIRST, m_first);
     DDX_Control(pDX, IDC_TEST_LABEL, m_label);

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "TestDialog.h"
-#include "platform/ui/qt/DialogWindow.h"
+#include "platform/ui/linux/DialogWindow.h"
 #include "support/DialogDriver.h"
 
 class TestDialogTest : public testing::Test {

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "TestDialogFixture.h"
-#include "platform/ui/qt/GroupBoxFrame.h"
-#include "platform/ui/qt/QtBridge.h"
+#include "platform/ui/linux/GroupBoxFrame.h"
+#include "platform/ui/linux/QtBridge.h"
 
 namespace {
 

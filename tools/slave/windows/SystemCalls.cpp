@@ -1,9 +1,9 @@
+#include "tools/slave/SystemCalls.h"
+
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
 #include <cstdint>
-
-#include "SystemCalls.h"
 
 namespace {
 

@@ -10,8 +10,6 @@ foreach(program nettap linetap)
   set_target_properties(${program}-launcher PROPERTIES OUTPUT_NAME ${program})
 endforeach()
 
-add_subdirectory(tools)
-
 add_executable(installed-program-check
   tests/install/InstalledProgramCheck.cpp
   tests/windows/ExpectedBuild.cpp

@@ -1,3 +1,5 @@
+#include "tools/slave/SystemCalls.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -11,8 +13,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-
-#include "SystemCalls.h"
 
 namespace {
 

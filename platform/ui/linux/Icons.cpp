@@ -6,6 +6,11 @@
 #include "QtBridge.h"
 #include "Resources.h"
 
+namespace {
+// Where the build puts the icons' images among the program's Qt resources (icons.qrc.in).
+const QString kIconFolder = QStringLiteral(":/icons/");
+}  // namespace
+
 namespace backend {
 
 int SystemMetric(int index) {
@@ -19,7 +24,7 @@ const IconData* LoadIconGroup(unsigned id) {
     for (const char* image : resource->images) {
         // Each image is one PNG: read by Qt's own reader, without loading and asking every image
         // plug-in whether it knows the file, which cost more than the reading.
-        QImageReader reader(QString::fromUtf8(image), "png");
+        QImageReader reader(kIconFolder + QString::fromUtf8(image), "png");
         reader.setAutoDetectImageFormat(false);
         data->icon.addPixmap(QPixmap::fromImage(reader.read()));
     }

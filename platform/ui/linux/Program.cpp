@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "BackEnd.h"
+#include "DesktopEntry.h"
 #include "FrameworkTranslations.h"
 #include "Resources.h"
 
