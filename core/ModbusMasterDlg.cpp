@@ -3,6 +3,7 @@
 #include "ModbusReadErrno.h"
 #include "platform/crt/Conversion.h"
 #include "platform/crt/Format.h"
+#include "platform/sys/ErrorText.h"
 #include "res/resource.h"
 
 CModbusMasterDlg::CModbusMasterDlg() : CDialogEx(IDD_MASTER_DIALOG) {}
@@ -65,7 +66,7 @@ void CModbusMasterDlg::ReportFailure() {
 
 void CModbusMasterDlg::RecordError(int errorNumber) {
     m_errno = errorNumber;
-    mbstowcs_s(&m_converted, m_errText, kErrTextCapacity, modbus_strerror(m_errno), _TRUNCATE);
+    mbstowcs_s(&m_converted, m_errText, kErrTextCapacity, LibraryErrorText(m_errno), _TRUNCATE);
 }
 
 void CModbusMasterDlg::ComposeReturnValueStatus(bool success) {
