@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui/qt/HeapThresholds.h"
+#include "platform/ui/linux/HeapThresholds.h"
 
 // How long the alternated click benchmarks and the memory row run; a single short round unless
 // asked for more.

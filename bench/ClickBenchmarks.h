@@ -38,7 +38,7 @@
 #include "PlainQtMaster.h"
 #include "core/ModbusMasterDlg.h"
 #include "core/ReadDisplay.h"
-#include "platform/ui/qt/QtBridge.h"
+#include "platform/ui/linux/QtBridge.h"
 #include "slave/SimulatedSlave.h"
 #include "support/DialogDriver.h"
 #include "support/MasterDlgInspector.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "platform/ui/qt/DialogUnits.h"
+#include "platform/ui/linux/DialogUnits.h"
 #include "res/resource.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "resource.h"
 
-inline constexpr const char* kMainFrameImages[] = {
-    ":/icons/mainframe-16.png", ":/icons/mainframe-24.png", ":/icons/mainframe-32.png",
-    ":/icons/mainframe-48.png", ":/icons/mainframe-64.png"};
+inline constexpr const char* kMainFrameImages[] = {"mainframe-16.png", "mainframe-24.png",
+                                                   "mainframe-32.png", "mainframe-48.png",
+                                                   "mainframe-64.png"};
 
 inline constexpr IconResource kMainFrameIcon{IDR_MAINFRAME, kMainFrameImages};
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// Start-up services of the platform and its framework. Qt draws every control natively and
-// keeps no shared drawing state, so these only stand where the start-up sequence names them.
+// Start-up services of the platform and its framework: the common controls, which a back end
+// readies if its system needs that; the rest keep no state here and only stand where the
+// start-up sequence names them.
 
 #include "Win32Types.h"
 

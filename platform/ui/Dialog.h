@@ -10,7 +10,6 @@
 #include "Wnd.h"
 
 class CDialog;
-class DialogWindow;
 
 class CDataExchange {
 public:
@@ -40,10 +39,9 @@ public:
     void EndDialog(int result);
     void DestroyWindow();
 
-    // The window menu: the standard items, then whatever the dialog appends.
+    // The window menu: the system's standard items, then whatever the dialog appends (which is
+    // what its Items() lists); null while there is no window.
     CMenu* GetSystemMenu(BOOL revert);
-
-    DialogWindow* Window() const;
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
@@ -63,11 +61,10 @@ private:
 
     BOOL CreateWindow(bool modal);
     // The window that owns this one: the parent, else the main window.
-    NativeWindow* OwnerWindow() const;
+    NativeWindow* Owner() const;
     LRESULT Deliver(UINT message, WPARAM wParam, LPARAM lParam) override {
         return SendMessage(message, wParam, lParam);
     }
-    const CMenu* WindowMenu() override { return GetSystemMenu(FALSE); }
 
     UINT m_templateId;
     CWnd* m_pParentWnd;

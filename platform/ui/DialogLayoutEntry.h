@@ -11,6 +11,12 @@ struct DialogLayoutEntry {
     short growY = 0;
 };
 
+#include <span>
+
+// The resizing record of the program's dialog template templateId: one entry per control in
+// template order; empty when it has none.
+std::span<const DialogLayoutEntry> DialogLayoutOf(unsigned templateId);
+
 // A control's place in pixels: left, top, width, height.
 struct ControlPlace {
     int x = 0;

@@ -9,6 +9,11 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
     return nullptr;
 }
 
+std::span<const DialogLayoutEntry> DialogLayoutOf(unsigned templateId) {
+    const DialogTemplate* dialog = FindDialogTemplate(templateId);
+    return dialog != nullptr ? dialog->layout.entries : std::span<const DialogLayoutEntry>();
+}
+
 const IconResource* FindIconResource(UINT id) {
     for (const IconResource& icon : ProgramResources().icons) {
         if (icon.id == id) return &icon;

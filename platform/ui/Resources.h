@@ -74,7 +74,7 @@ struct StringResource {
     const WCHAR* text;
 };
 
-// An icon group: the program-resource paths of its images, one per size.
+// An icon group: the file names of its images, one per size, among the program's own files.
 struct IconResource {
     UINT id;
     std::span<const char* const> images;
@@ -91,10 +91,6 @@ struct ResourceModule {
 };
 
 const ResourceModule& ProgramResources();
-
-// The name of the program's desktop entry (its file name without ".desktop"), the same for every
-// language build of a program: a desktop ties the program's windows to the entry's icon by it.
-const char* ProgramDesktopEntry();
 
 const DialogTemplate* FindDialogTemplate(UINT id);
 const IconResource* FindIconResource(UINT id);

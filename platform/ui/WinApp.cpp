@@ -1,6 +1,7 @@
 #include "WinApp.h"
 
 #include "AppServices.h"
+#include "BackEnd.h"
 
 namespace {
 CWinApp* theOnlyApp = nullptr;
@@ -43,4 +44,17 @@ CWinApp* AfxGetApp() {
 
 CWnd* AfxGetMainWnd() {
     return theOnlyApp != nullptr ? theOnlyApp->m_pMainWnd : nullptr;
+}
+
+int AfxWinMain(int argc, char* argv[]) {
+    return backend::RunProgram(
+        argc, argv,
+        [] {
+            CWinApp* app = AfxGetApp();
+            return app != nullptr && app->InitInstance() != FALSE;
+        },
+        [] {
+            CWinApp* app = AfxGetApp();
+            return app != nullptr ? app->ExitInstance() : 1;
+        });
 }

@@ -3,8 +3,10 @@
 // A window or control: its text, its messages and their default processing.
 
 #include "MessageMap.h"
-#include "NativeWindow.h"
 #include "Win32Types.h"
+
+// A back end's window or control (BackEnd.h).
+struct NativeWindow;
 
 class CWnd : public CCmdTarget {
 public:
@@ -23,8 +25,8 @@ public:
     // Delivers a message through the message map, else to default processing.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
-    // The underlying window, for the platform layer and its tests.
-    NativeWindow* Widget() const { return m_window; }
+    // The back end's window, for the layer and its tests; null while none is bound.
+    NativeWindow* Handle() const { return m_window; }
 
 protected:
     // Default processing of the message being handled, with its parameters unchanged.
@@ -43,7 +45,6 @@ private:
         LPARAM lParam = 0;
     };
     LRESULT Invoke(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam);
-    void RunSystemCommand(UINT command);
 
     CurrentMessage m_current;
 };

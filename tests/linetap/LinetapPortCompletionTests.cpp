@@ -64,7 +64,7 @@ TEST_F(LinetapPortCompletionTest, APickedAliasCreatesAndConnectsToTheSlaveBehind
     driver_.Press(Qt::Key_Down);
     driver_.Press(Qt::Key_Return);
     EXPECT_EQ(List(), nullptr);
-    EXPECT_TRUE(dialog_.Window()->isVisible());  // Enter picked the entry, not the dialog's OK
+    EXPECT_TRUE(WindowOf(dialog_)->isVisible());  // Enter picked the entry, not the dialog's OK
     EXPECT_EQ(driver_.Text(IDC_NETADDR), AliasPath());
 
     driver_.Click(IDC_BTN_NEW);
@@ -87,7 +87,7 @@ TEST_F(LinetapPortCompletionTest, DownOnTheDefaultOffersEveryPortAndEscapeKeepsT
     EXPECT_EQ(Shown(), QStringList({AliasPath() + " \u2192 ttyUSB0", "ttyUSB0"}));
     driver_.Press(Qt::Key_Escape);
     EXPECT_EQ(List(), nullptr);
-    EXPECT_TRUE(dialog_.Window()->isVisible());  // Escape closed the list, not the dialog
+    EXPECT_TRUE(WindowOf(dialog_)->isVisible());  // Escape closed the list, not the dialog
     EXPECT_EQ(driver_.Text(IDC_NETADDR), "ttyS0");
 }
 

@@ -14,7 +14,7 @@
 namespace {
 
 TEST_F(LinetapTest, OpensAtTheFirstSerialPortWithTheListsAndDefaults) {
-    EXPECT_EQ(dialog_.Window()->windowTitle(), "Modbus/RTU Master Sample Program");
+    EXPECT_EQ(WindowOf(dialog_)->windowTitle(), "Modbus/RTU Master Sample Program");
     EXPECT_EQ(driver_.Text(IDC_NETADDR), "ttyS0");
     EXPECT_EQ(driver_.Text(IDC_COMBO_BAUD), "9600");
     EXPECT_EQ(driver_.Text(IDC_COMBO_DATABIT), "8");
@@ -31,7 +31,7 @@ TEST_F(LinetapTest, OpensAtTheFirstSerialPortWithTheListsAndDefaults) {
 }
 
 TEST_F(LinetapTest, OnlyConnectAndSetSlaveGrowWithTheWindow) {
-    CheckResizing(*dialog_.Window(), {IDC_BTN_CONNECT, IDC_BTN_SET_SLAVE});
+    CheckResizing(*WindowOf(dialog_), {IDC_BTN_CONNECT, IDC_BTN_SET_SLAVE});
 }
 
 class LinetapSession : public LinetapTest, public testing::WithParamInterface<const char*> {};

@@ -11,7 +11,8 @@
 #include "app/SettingsKeys.h"
 #include "nettap/NettapApp.h"
 #include "platform/ui/Paint.h"
-#include "platform/ui/qt/DialogWindow.h"
+#include "platform/ui/linux/DialogWindow.h"
+#include "platform/ui/linux/QtBridge.h"
 #include "res/resource.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_P(NettapAboutBox, EverySystemCommandFrom10To1FOpensItAndItCloses) {
         dialog_.SendMessage(WM_SYSCOMMAND, command);
         EXPECT_TRUE(closed) << command;
     }
-    EXPECT_TRUE(dialog_.Window()->isVisible());
+    EXPECT_TRUE(WindowOf(dialog_)->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +95,7 @@ TEST(NettapCenteredIcon, CentresWithTheRoundingTheWindowPaintsWith) {
 }
 
 TEST_F(NettapWindowTest, PaintsTheIconCentredWhileMinimised) {
-    QWidget* window = dialog_.Window();
+    QWidget* window = WindowOf(dialog_);
     window->showMinimized();
     window->resize(100, 50);
     ASSERT_TRUE(dialog_.IsIconic());
@@ -115,7 +116,8 @@ TEST(NettapStartUp, RunsTheWindowModallyThenEndsWithoutAMessageLoop) {
     WhenActive(
         [](QWidget* window) { return IsDialogTitled(window, "Modbus/TCP Master Sample Program"); },
         [&](QWidget* window) {
-            mainWindowWasSet = AfxGetMainWnd() != nullptr && AfxGetMainWnd()->Widget() == window;
+            mainWindowWasSet =
+                AfxGetMainWnd() != nullptr && ToWidget(AfxGetMainWnd()->Handle()) == window;
             QTest::keyClick(window, Qt::Key_Escape);
         });
     EXPECT_EQ(app.InitInstance(), FALSE);

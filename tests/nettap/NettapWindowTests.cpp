@@ -6,15 +6,15 @@
 #include <QTest>
 
 #include "NettapWindowFixture.h"
-#include "platform/ui/qt/DialogWindow.h"
+#include "platform/ui/linux/DialogWindow.h"
 #include "res/resource.h"
 #include "support/ResizingCheck.h"
 
 namespace {
 
 TEST_F(NettapWindowTest, OpensWithItsTemplateDefaultsAndZeroState) {
-    EXPECT_EQ(dialog_.Window()->windowTitle(), "Modbus/TCP Master Sample Program");
-    EXPECT_EQ(dialog_.Window()->findChildren<QPushButton*>().size(), 12);
+    EXPECT_EQ(WindowOf(dialog_)->windowTitle(), "Modbus/TCP Master Sample Program");
+    EXPECT_EQ(WindowOf(dialog_)->findChildren<QPushButton*>().size(), 12);
     EXPECT_EQ(driver_.Text(IDC_NETADDR), "192.168.1.102");
     EXPECT_EQ(driver_.Text(IDC_EDIT_PORT), "502");
     EXPECT_EQ(ReturnCode(), "");
@@ -36,18 +36,18 @@ TEST_F(NettapWindowTest, OpensWithItsTemplateDefaultsAndZeroState) {
 TEST_F(NettapWindowTest, PlacesControlsInDialogUnitsOfItsFont) {
     // Ume UI Gothic at 12 pixels: base units 7 x 12, so x = du * 7 / 4 and y = du * 12 / 8,
     // rounded.
-    EXPECT_EQ(dialog_.Window()->size(), QSize(705, 785));
+    EXPECT_EQ(WindowOf(dialog_)->size(), QSize(705, 785));
     EXPECT_EQ(driver_.Control(IDC_BTN_NEW)->geometry(), QRect(522, 23, 151, 30));
     EXPECT_EQ(driver_.Control(IDC_EDIT_RETURN)->geometry(), QRect(137, 710, 369, 21));
 }
 
 TEST_F(NettapWindowTest, OnlyConnectGrowsWithTheWindow) {
-    CheckResizing(*dialog_.Window(), {IDC_BTN_CONNECT});
+    CheckResizing(*WindowOf(dialog_), {IDC_BTN_CONNECT});
 }
 
 // Earlier controls lie above later ones: the enlarged modbus_connect covers modbus_read_bits.
 TEST_F(NettapWindowTest, TheEnlargedConnectButtonTakesTheClicksOfTheButtonsItCovers) {
-    DialogWindow* window = dialog_.Window();
+    DialogWindow* window = WindowOf(dialog_);
     const QPoint readBits = driver_.Control(IDC_BTN_READ_BITS)->geometry().center();
     window->resize(window->size() + QSize(100, 100));
     QWidget* top = window->childAt(readBits);

@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "platform/ui/qt/DialogWindow.h"
-#include "platform/ui/qt/GroupBoxFrame.h"
+#include "platform/ui/linux/DialogWindow.h"
+#include "platform/ui/linux/GroupBoxFrame.h"
 #include "res/ResourceSets.h"
 #include "res/resource.h"
 
@@ -38,7 +38,6 @@ const DialogTemplate& Template(const ResourceModule& resources, UINT id) {
 class NoHost final : public DialogWindowHost {
 public:
     LRESULT Deliver(UINT, WPARAM, LPARAM) override { return 0; }
-    const CMenu* WindowMenu() override { return nullptr; }
 };
 
 // How much of a control's width its text may take.

@@ -4,34 +4,28 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
-#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
-#include "platform/ui/qt/DialogWindow.h"
-#include "platform/ui/qt/QtBridge.h"
+#include "platform/ui/linux/DialogWindow.h"
+#include "platform/ui/linux/QtBridge.h"
+#include "support/ControlDriver.h"
+
+DialogWindow* WindowOf(const CWnd& dialog) {
+    return qobject_cast<DialogWindow*>(ToWidget(dialog.Handle()));
+}
 
 QWidget* DialogDriver::Control(int id) const {
-    return dialog_.Window()->Control(id);
+    return ToWidget(ControlDriver(dialog_).Control(id));
 }
 
 QString DialogDriver::Text(int id) const {
-    return WidgetText(*Control(id));
+    return QString::fromStdU16String(ControlDriver(dialog_).Text(id));
 }
 
 void DialogDriver::Type(int id, const QString& text) const {
-    QWidget* field = Control(id);
-    if (auto* box = qobject_cast<QComboBox*>(field)) field = box->lineEdit();
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    for (const QChar character : text) {
-        // Any character, not only those with a key on a US keyboard.
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
-                            Qt::NoModifier);
-    }
+    ControlDriver(dialog_).Type(id, text.toStdU16String());
 }
 
 void DialogDriver::Click(int id) const {
@@ -45,14 +39,14 @@ void DialogDriver::Press(int key, Qt::KeyboardModifiers modifiers) const {
         return;
     }
     QWidget* target = QApplication::focusWidget();
-    QTest::keyClick(target != nullptr ? target : dialog_.Window(), static_cast<Qt::Key>(key),
+    QTest::keyClick(target != nullptr ? target : WindowOf(dialog_), static_cast<Qt::Key>(key),
                     modifiers);
 }
 
 int DialogDriver::FocusedControlId() const {
     const QWidget* focus = QApplication::focusWidget();
-    for (QWidget* stop : dialog_.Window()->TabStops()) {
-        if (focus == stop || stop->isAncestorOf(focus)) return dialog_.Window()->ControlId(stop);
+    for (QWidget* stop : WindowOf(dialog_)->TabStops()) {
+        if (focus == stop || stop->isAncestorOf(focus)) return WindowOf(dialog_)->ControlId(stop);
     }
     return 0;
 }

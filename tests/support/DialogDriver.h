@@ -10,6 +10,12 @@
 
 #include "platform/ui/Dialog.h"
 
+class DialogWindow;
+
+// The Qt window of a dialog, for what only Qt shows (popups, focus, geometry); null while the
+// dialog has none.
+DialogWindow* WindowOf(const CWnd& dialog);
+
 class DialogDriver {
 public:
     explicit DialogDriver(CDialog& dialog) : dialog_(dialog) {}

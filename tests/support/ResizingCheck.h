@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/ui/qt/DialogWindow.h"
+#include "platform/ui/linux/DialogWindow.h"
 
 inline std::vector<QRect> ControlPlaces(const DialogWindow& window) {
     std::vector<QRect> places;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the Windows builds' tests under Wine on Xvfb, in a fresh Wine prefix in a temporary
-# folder, beside the simulated slave: a TCP slave on loopback for Nettap, and an RTU slave whose
-# pseudo-terminal the prefix links as a COM port for Linetap; and beside the fault table's
+# folder: first the tests written against the window layer's seam, on its Win32 back end (the
+# layer on its test dialog, Nettap's commands against a slave of their own on loopback); then each
+# build's tests beside the simulated slave: a TCP slave on loopback for Nettap, and an RTU slave
+# whose pseudo-terminal the prefix links as a COM port for Linetap; and beside the fault table's
 # scripted slaves, the same way. Saves a screenshot of each build.
 # Usage: wine-tests.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR
 set -euo pipefail
@@ -61,6 +63,10 @@ tests=$(windows_path "$windows_build/windows_tests.exe")
 manifest=$(windows_path "$root/res/windows/app.manifest")
 mkdir -p "$screenshots"
 status=0
+for suite in platform_ui_tests nettap_tests; do
+    echo "== $suite on the Win32 back end under Wine"
+    wine "$(windows_path "$windows_build/$suite.exe")" --gtest_brief=1 || status=1
+done
 for build in nettap-en nettap-ja linetap-en linetap-ja; do
     echo "== $build under Wine"
     bitmap=$work/$build.bmp

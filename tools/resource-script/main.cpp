@@ -1,6 +1,7 @@
 // Writes the resource script of one build, or sets right what windres compiled of it:
-//   resource-script nettap|linetap en|ja ICON MANIFEST OUTPUT
-//   resource-script nettap|linetap en|ja --amend-compiled RES
+//   resource-script nettap|linetap|layer-test en|ja ICON MANIFEST OUTPUT
+//   resource-script nettap|linetap|layer-test en|ja --amend-compiled RES
+// (layer-test: the window layer's own test dialog, for its tests on Windows)
 
 #include <cstdio>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "CompiledDialogs.h"
 #include "ResourceScript.h"
 #include "res/ResourceSets.h"
+#include "tests/platform/ui/TestResources.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ const Build kBuilds[] = {
      ProgramVersionStrings(u"Linetap", u"Linetap.exe", kEnglishVersionPlaceholders)},
     {"linetap", "ja", &LinetapJapaneseResources,
      ProgramVersionStrings(u"Linetap", u"Linetap.exe", kJapaneseVersionPlaceholders)},
+    {"layer-test", "en", &LayerTestResources,
+     ProgramVersionStrings(u"Layer Test", u"platform_ui_tests.exe", kEnglishVersionPlaceholders)},
 };
 
 constexpr std::string_view kAmendCompiled = "--amend-compiled";
@@ -57,8 +61,8 @@ int main(int argc, char* argv[]) {
     const bool amend = argc == 5 && argv[3] == kAmendCompiled;
     if (argc != 6 && !amend) {
         std::fprintf(stderr,
-                     "usage: %s nettap|linetap en|ja ICON MANIFEST OUTPUT\n"
-                     "       %s nettap|linetap en|ja %s RES\n",
+                     "usage: %s nettap|linetap|layer-test en|ja ICON MANIFEST OUTPUT\n"
+                     "       %s nettap|linetap|layer-test en|ja %s RES\n",
                      argv[0], argv[0], kAmendCompiled.data());
         return 2;
     }

@@ -30,9 +30,8 @@ public:
     LoopbackTransport& operator=(const LoopbackTransport&) = delete;
 
     int Port() const { return port_; }
-    // The side a master opens, and the side the slave speaks on (which has no path of its own).
+    // The side a master opens (the slave speaks on the other, which has no path of its own).
     const std::string& DevicePath() const { return devicePath_; }
-    int LineFd() const { return ptyMaster_; }
     // The device side, whose serial settings are the ones a master has put on the line.
     int DeviceFd() const { return ptySlave_; }
 

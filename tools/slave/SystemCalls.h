@@ -1,7 +1,7 @@
 #pragma once
 
 // The system calls of a simulated slave, for Linux and for Windows alike: the build links
-// SystemCallsPosix.cpp or SystemCallsWin32.cpp. Descriptors are ints, as libmodbus takes them;
+// linux/SystemCalls.cpp or windows/SystemCalls.cpp. Descriptors are ints, as libmodbus takes them;
 // -1 is none.
 
 #include <string>

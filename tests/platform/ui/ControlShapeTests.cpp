@@ -9,7 +9,7 @@
 
 #include "TemplateWindow.h"
 #include "platform/ui/Icons.h"
-#include "platform/ui/qt/GroupBoxFrame.h"
+#include "platform/ui/linux/GroupBoxFrame.h"
 #include "res/resource.h"
 
 namespace {

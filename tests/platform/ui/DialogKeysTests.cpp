@@ -26,7 +26,7 @@ TEST_F(TestDialogTest, EnterOnAFocusedPushButtonClicksItAndEndsNothing) {
     driver_.Control(IDC_TEST_FIRST)->setFocus();
     driver_.Press(Qt::Key_Return);
     EXPECT_EQ(dialog_.m_firstClicks, 1);
-    EXPECT_TRUE(dialog_.Window()->isVisible());
+    EXPECT_TRUE(WindowOf(dialog_)->isVisible());
 }
 
 struct Ending {
@@ -41,7 +41,7 @@ TEST_P(ModalRun, EndsWithItsResultAndTakesTheWindowAway) {
     CTestDialog dialog;
     WhenActive(IsTestDialog, [&](QWidget* window) { GetParam().end(dialog, window); });
     EXPECT_EQ(dialog.DoModal(), GetParam().result);
-    EXPECT_EQ(dialog.Window(), nullptr);
+    EXPECT_EQ(WindowOf(dialog), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Ending{"EnterInAField",
                [](CTestDialog& dialog, QWidget*) {
-                   QWidget* field = dialog.Window()->Control(IDC_TEST_FIELD);
+                   QWidget* field = WindowOf(dialog)->Control(IDC_TEST_FIELD);
                    field->setFocus();
                    QTest::keyClick(field, Qt::Key_Return);
                },

@@ -5,13 +5,12 @@
 
 #include <stdexcept>
 
-#include "platform/ui/qt/DialogWindow.h"
+#include "platform/ui/linux/DialogWindow.h"
 #include "res/ResourceSets.h"
 
 class NoHost final : public DialogWindowHost {
 public:
     LRESULT Deliver(UINT, WPARAM, LPARAM) override { return 0; }
-    const CMenu* WindowMenu() override { return nullptr; }
 };
 
 inline const DialogTemplate& TemplateOf(const ResourceModule& resources, UINT id) {

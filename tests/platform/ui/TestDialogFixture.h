@@ -7,14 +7,14 @@
 #include <QTest>
 
 #include "TestDialog.h"
-#include "platform/ui/qt/DialogWindow.h"
+#include "platform/ui/linux/DialogWindow.h"
 #include "support/DialogDriver.h"
 
 class TestDialogTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dialog_.Create());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.Window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(dialog_)));
     }
 
     CTestDialog dialog_;

@@ -61,14 +61,14 @@ void RightClick(QWidget* window, const QPoint& position) {
 }
 
 TEST_F(TestDialogTest, ARightClickOnTheBackgroundOpensIt) {
-    QWidget* window = dialog_.Window();
+    QWidget* window = WindowOf(dialog_);
     const QPoint background(window->width() - 2, window->height() - 2);
     ASSERT_EQ(window->childAt(background), nullptr);
     EXPECT_EQ(ItemsOfTheMenuOpenedBy([&] { RightClick(window, background); }), kStandardItems);
 }
 
 TEST_F(TestDialogTest, ARightClickOnAControlLeavesItToTheControl) {
-    QWidget* window = dialog_.Window();
+    QWidget* window = WindowOf(dialog_);
     const QWidget* button = driver_.Control(IDC_TEST_FIRST);
     // A menu that opens wrongly is seen and closed from inside its own run, so the test ends.
     bool menuOpened = false;
@@ -130,7 +130,7 @@ class WindowMenuChoice : public TestDialogTest, public testing::WithParamInterfa
 
 TEST_P(WindowMenuChoice, DeliversItsCommandAndDoesWhatItSays) {
     const Choice& choice = GetParam();
-    QWidget* window = dialog_.Window();
+    QWidget* window = WindowOf(dialog_);
     if (choice.minimisedBefore) window->showMinimized();
     const QRect place = window->geometry();
     WhenActive(IsMenu, [&](QWidget* menu) {

@@ -1,0 +1,90 @@
+#pragma once
+
+// What a back end of the window layer provides, in plain types (no header here with the layer's
+// Win32-shaped names, which the system's own headers define otherwise): everything the layer's
+// classes (CWnd, CDialog, CComboBox, CMenu, CDC, the icons, the entry) need of a window system, and
+// nothing else. The classes are written once against this list; each back end (linux/ and
+// windows/) implements all of it in its own folder, and no other file of the layer sees
+// the window system.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "AutoCompleteSource.h"
+#include "DialogLayoutEntry.h"
+
+class DialogWindowHost;
+struct IconData;      // the back end's icon of one group, all sizes
+struct NativeWindow;  // the back end's window or control; opaque above it
+struct PaintTarget;   // what the back end paints a window with
+
+namespace backend {
+
+// The program: sets up the window system (or says why it cannot, and returns nonzero at once),
+// runs start, and while it returned true dispatches events until the program quits; returns
+// finish's exit code.
+int RunProgram(int argc, char* argv[], const std::function<bool()>& start,
+               const std::function<int()>& finish);
+// The system's common controls of these classes; true when they are ready.
+bool InitCommonControls(std::uint32_t classes);
+// Asks the system to start the program again, without arguments, after an update or a crash.
+void RegisterApplicationRestart();
+
+// A dialog window from the program's dialog template templateId, owned by owner (may be null).
+// initialize runs once the window and its controls are in place, before it shows; when it returns
+// true the first tab stop takes the focus. From then on every message of the window goes to host,
+// until ReleaseHost. A modal window blocks every other while it shows, and shows in RunModal; any
+// other shows at once when its template says WS_VISIBLE. Null when there is no window.
+NativeWindow* CreateDialogWindow(unsigned templateId, NativeWindow* owner, DialogWindowHost& host,
+                                 bool modal, const std::function<bool(NativeWindow*)>& initialize);
+// Shows the dialog and runs it until EndDialog; the owner takes no input meanwhile. Returns the
+// result given to EndDialog.
+int RunModal(NativeWindow* dialog, NativeWindow* owner);
+void EndDialog(NativeWindow* dialog, int result);
+// From now on the window delivers nothing to its host, which is going away.
+void ReleaseHost(NativeWindow* dialog);
+void DestroyWindow(NativeWindow* window);
+// Appends an item (MF_ flags, command id, text) to the window's menu.
+bool AppendWindowMenuItem(NativeWindow* window, unsigned flags, std::uintptr_t id,
+                          std::u16string_view text);
+
+// The dialog's control with this ID; null when it has none.
+NativeWindow* Control(NativeWindow* dialog, int id);
+// Copies at most capacity - 1 characters and the terminator; returns the characters copied.
+int GetText(NativeWindow* window, char16_t* buffer, int capacity);
+void SetText(NativeWindow* window, const char16_t* text);
+// Makes the control a live region (LiveRegion.h): from now on each text it is given is announced
+// to assistive technology.
+void MarkLiveRegion(NativeWindow* control);
+// After the control's text was set to text: announces it if the control is a live region.
+void AnnounceIfLiveRegion(NativeWindow* control, const char16_t* text);
+// Clicks a push button as the mouse would: the dialog gets its BN_CLICKED command.
+void Click(NativeWindow* button);
+bool IsMinimised(NativeWindow* window);
+// The client area's size (x and y are 0).
+ControlPlace ClientRect(NativeWindow* window);
+// Adds text at the end of a drop-down box's list: its index, or -1.
+int AddComboString(NativeWindow* combo, const char16_t* text);
+// Selects item index of a drop-down box, its text into the edit part: index, or -1.
+int SetComboSelection(NativeWindow* combo, int index);
+// Gives an edit the completion list of source; false when the window is no edit.
+bool AttachAutoComplete(NativeWindow* edit, AutoCompleteSource source);
+
+// The system's default processing of a message for the window: system commands (SC_CLOSE comes
+// back as WM_CLOSE to the host), WM_SETICON with the layer's icon, painting.
+std::intptr_t DefaultProcessing(NativeWindow* window, unsigned message, std::uintptr_t wParam,
+                                std::intptr_t lParam);
+
+// The icon group id of the program's resources, all its sizes; null when there is none.
+const IconData* LoadIconGroup(unsigned id);
+int SystemMetric(int index);
+
+// Painting a window during its WM_PAINT.
+PaintTarget* BeginPaint(NativeWindow* window);
+void EndPaint(PaintTarget* target);
+bool DrawIcon(PaintTarget* target, int x, int y, const IconData& icon);
+// Fills rect with the dialog's background.
+void FillBackground(PaintTarget* target, const ControlPlace& rect);
+
+}  // namespace backend

@@ -1,0 +1,85 @@
+#include "Wnd.h"
+
+#include <variant>
+
+#include "BackEnd.h"
+#include "DeviceContext.h"
+#include "WinApp.h"
+
+CWnd::~CWnd() {
+    // The framework forgets a main window that goes away, so nothing reaches it afterwards.
+    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) {
+        app->m_pMainWnd = nullptr;
+    }
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const CurrentMessage outer = m_current;
+    m_current = {message, wParam, lParam};
+    const bool command = message == WM_COMMAND;
+    const MessageMapEntry* entry =
+        FindMessageEntry(message, command ? HIWORD(wParam) : 0, command ? LOWORD(wParam) : 0);
+    const LRESULT result =
+        entry != nullptr ? Invoke(*entry, wParam, lParam) : DefWindowProc(message, wParam, lParam);
+    m_current = outer;
+    return result;
+}
+
+LRESULT CWnd::Invoke(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam) {
+    struct Caller {
+        CWnd* self;
+        WPARAM wParam;
+        LPARAM lParam;
+        LRESULT operator()(VoidHandler handler) const {
+            (self->*handler)();
+            return 0;
+        }
+        LRESULT operator()(SysCommandHandler handler) const {
+            (self->*handler)(static_cast<UINT>(wParam), lParam);
+            return 0;
+        }
+        LRESULT operator()(QueryIconHandler handler) const {
+            return reinterpret_cast<LRESULT>((self->*handler)());
+        }
+    };
+    return std::visit(Caller{this, wParam, lParam}, entry.handler);
+}
+
+LRESULT CWnd::Default() {
+    return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (m_window == nullptr) return 0;
+    if (message == WM_ICONERASEBKGND) {
+        CRect client;
+        GetClientRect(&client);
+        reinterpret_cast<HDC>(wParam)->FillBackground(client);
+        return 1;
+    }
+    return backend::DefaultProcessing(m_window, message, wParam, lParam);
+}
+
+int CWnd::GetWindowTextW(WCHAR* buffer, int maxCount) const {
+    if (maxCount <= 0) return 0;
+    buffer[0] = 0;
+    return m_window != nullptr ? backend::GetText(m_window, buffer, maxCount) : 0;
+}
+
+void CWnd::SetWindowTextW(const WCHAR* text) {
+    if (m_window == nullptr) return;
+    backend::SetText(m_window, text);
+    backend::AnnounceIfLiveRegion(m_window, text);
+}
+
+BOOL CWnd::IsIconic() const {
+    return m_window != nullptr && backend::IsMinimised(m_window);
+}
+
+void CWnd::GetClientRect(CRect* rect) const {
+    *rect = {};
+    if (m_window == nullptr) return;
+    const ControlPlace client = backend::ClientRect(m_window);
+    rect->right = client.width;
+    rect->bottom = client.height;
+}
