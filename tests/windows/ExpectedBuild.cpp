@@ -42,7 +42,10 @@ ExpectedBuild ExpectedFor(std::string_view build) {
                            nettap ? u"Nettap" : u"Linetap",
                            nettap ? u"Nettap.exe" : u"Linetap.exe",
                            IDM_ABOUTBOX,
-                           IDR_MAINFRAME};
+                           IDR_MAINFRAME,
+                           Text(Template(resources, IDD_TRAFFIC_DIALOG).caption),
+                           Text(resources.strings.back().text),
+                           IDM_TRAFFIC};
     for (std::size_t i = 0; i < master.controls.size(); ++i) {
         const DialogControl& control = master.controls[i];
         const DialogLayoutEntry share =
