@@ -19,7 +19,7 @@ for program in nettap nettap-en nettap-ja linetap linetap-en linetap-ja modbus-s
 done
 # Text files as Windows editors expect them.
 sed 's/$/\r/' "$root/res/windows/README.txt" >"$stage/README.txt"
-sed 's/$/\r/' "$root/res/linux/copyright" >"$stage/copyright.txt"
+sed 's/$/\r/' "$root/res/copyright" >"$stage/copyright.txt"
 # The programs' own icon group, for the Start menu and Add/Remove Programs.
 wrestool --extract --type=14 --name=128 "$build/nettap-en.exe" >"$stage/ModbusMasters.ico"
 

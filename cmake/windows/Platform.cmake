@@ -30,16 +30,21 @@ add_custom_command(OUTPUT ${ICON_FILE}
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scripts/windows-icon.sh ${ICON_SVG} ${ICON_FILE}
   DEPENDS ${ICON_SVG} ${CMAKE_CURRENT_SOURCE_DIR}/scripts/windows-icon.sh)
 
-# A build's program resources: the resource set it links, and the resource script written from
-# it, which windres compiles into the program.
+# The resource script that the resource-script writer writes for one of its builds (a program,
+# or layer-test, in a language), compiled by windres into an object library with the sources given.
+function(add_compiled_resources target build code)
+  set(script ${CMAKE_BINARY_DIR}/res/${build}-${code}.rc)
+  add_custom_command(OUTPUT ${script}
+    COMMAND ${RESOURCE_SCRIPT} ${build} ${code} ${ICON_FILE} ${MANIFEST_FILE} ${script}
+    DEPENDS ${RESOURCE_SCRIPT} ${ICON_FILE} ${MANIFEST_FILE})
+  add_library(${target} OBJECT ${script} ${ARGN})
+endfunction()
+
+# A build's program resources: the resource set it links, and its resource script.
 function(add_program_resources name prefix language code app_id)
   set(RESOURCE_SET ${prefix}${language}Resources)
   set(selection ${CMAKE_CURRENT_BINARY_DIR}/res/${name}-${code}-resources.cpp)
   configure_file(res/ProgramResources.cpp.in ${selection} @ONLY)
-  set(script ${CMAKE_CURRENT_BINARY_DIR}/res/${name}-${code}.rc)
-  add_custom_command(OUTPUT ${script}
-    COMMAND ${RESOURCE_SCRIPT} ${name} ${code} ${ICON_FILE} ${MANIFEST_FILE} ${script}
-    DEPENDS ${RESOURCE_SCRIPT} ${ICON_FILE} ${MANIFEST_FILE})
-  add_library(${name}_res_${code} OBJECT ${selection} ${script})
+  add_compiled_resources(${name}_res_${code} ${name} ${code} ${selection})
   target_link_libraries(${name}_res_${code} PUBLIC resource_sets)
 endfunction()

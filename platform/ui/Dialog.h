@@ -39,7 +39,8 @@ public:
     void EndDialog(int result);
     void DestroyWindow();
 
-    // The window menu: the standard items, then whatever the dialog appends.
+    // The window menu: the system's standard items, then whatever the dialog appends (which is
+    // what its Items() lists); null while there is no window.
     CMenu* GetSystemMenu(BOOL revert);
 
 protected:

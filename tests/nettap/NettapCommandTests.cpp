@@ -1,31 +1,41 @@
 // Connect, close, free, the reads and the writes, against a real libmodbus slave on loopback,
 // checking what the window shows and what the slave received.
 
-#include <QLineEdit>
+#include <string>
 
-#include "NettapWindowFixture.h"
+#include "nettap/NettapDlg.h"
 #include "slave/SimulatedSlave.h"
+#include "support/MasterWindowSession.h"
 
 namespace {
 
-class NettapSessionTest : public NettapWindowTest {
+// ASCII text as the window's 16-bit text.
+std::u16string Wide(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+class NettapSessionTest : public MasterWindowSession<CNettapDlg> {
 protected:
     void SetUp() override {
-        NettapWindowTest::SetUp();
+        MasterWindowSession::SetUp();
         std::string error;
         slave_ = SimulatedSlave::ListenTcp("127.0.0.1", 0, &error);
         ASSERT_TRUE(slave_) << error;
     }
 
-    void Connect() {
-        CreateContext("127.0.0.1", QString::number(slave_->Port()));
-        driver_.Click(IDC_BTN_CONNECT);
-        ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
+    void CreateContext(const std::u16string& address, const std::u16string& port) {
+        MasterWindowSession::CreateContext({{IDC_NETADDR, address}, {IDC_EDIT_PORT, port}});
     }
 
-    void Run(int button, std::initializer_list<std::pair<int, QString>> fields) {
-        for (const auto& [id, text] : fields) driver_.Type(id, text);
-        driver_.Click(button);
+    void Connect() {
+        CreateContext(u"127.0.0.1", Wide(std::to_string(slave_->Port())));
+        controls_.Click(IDC_BTN_CONNECT);
+        ASSERT_EQ(ReturnCode(), u"ret = 0 : No error\n");
+    }
+
+    void Run(int button, std::initializer_list<std::pair<int, std::u16string>> fields) {
+        for (const auto& [id, text] : fields) controls_.Type(id, text);
+        controls_.Click(button);
     }
 
     std::uint16_t Register(int address) {
@@ -44,38 +54,38 @@ protected:
 };
 
 TEST_F(NettapSessionTest, ConnectWithoutAContextFailsWithTheLibrarysText) {
-    driver_.Click(IDC_BTN_CONNECT);
-    EXPECT_EQ(ReturnCode(), "ret = -1 : Invalid argument\n");
+    controls_.Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(ReturnCode(), u"ret = -1 : Invalid argument\n");
     EXPECT_EQ(MasterDlgInspector::Errno(dialog_), EINVAL);
 }
 
 TEST_F(NettapSessionTest, ConnectCloseAndConnectAgain) {
     Connect();
-    driver_.Click(IDC_BTN_CLOSE);
-    EXPECT_EQ(ReturnCode(), "No return value\n");
+    controls_.Click(IDC_BTN_CLOSE);
+    EXPECT_EQ(ReturnCode(), u"No return value\n");
     EXPECT_NE(Context(), nullptr);
-    driver_.Click(IDC_BTN_CONNECT);
-    EXPECT_EQ(ReturnCode(), "ret = 0 : No error\n");
+    controls_.Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(ReturnCode(), u"ret = 0 : No error\n");
 }
 
 TEST_F(NettapSessionTest, FreeTwiceThenConnectFails) {
     Connect();
     for (int click = 0; click < 2; ++click) {
-        driver_.Click(IDC_BTN_FREE);
-        EXPECT_EQ(ReturnCode(), "No return value\n");
+        controls_.Click(IDC_BTN_FREE);
+        EXPECT_EQ(ReturnCode(), u"No return value\n");
         EXPECT_EQ(Context(), nullptr);
     }
-    driver_.Click(IDC_BTN_CONNECT);
-    EXPECT_EQ(ReturnCode(), "ret = -1 : Invalid argument\n");
+    controls_.Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(ReturnCode(), u"ret = -1 : Invalid argument\n");
 }
 
 TEST_F(NettapSessionTest, AFailedConnectThenCloseAndFreeKeepItsNumbers) {
-    CreateContext("127.0.0.1", "1");  // nothing listens on port 1
-    driver_.Click(IDC_BTN_CONNECT);
-    EXPECT_EQ(ReturnCode(), "ret = -1 : Connection refused\n");
-    driver_.Click(IDC_BTN_CLOSE);
-    driver_.Click(IDC_BTN_FREE);
-    EXPECT_EQ(ReturnCode(), "No return value\n");
+    CreateContext(u"127.0.0.1", u"1");  // nothing listens on port 1
+    controls_.Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(ReturnCode(), u"ret = -1 : Connection refused\n");
+    controls_.Click(IDC_BTN_CLOSE);
+    controls_.Click(IDC_BTN_FREE);
+    EXPECT_EQ(ReturnCode(), u"No return value\n");
     EXPECT_EQ(MasterDlgInspector::Ret(dialog_), -1);
     EXPECT_EQ(MasterDlgInspector::Errno(dialog_), ECONNREFUSED);
 }
@@ -85,9 +95,9 @@ struct ReadCase {
     int button, addrField, nbField, dataField;
     std::function<void(modbus_mapping_t&)> prepare;
     int function;
-    const char* length;
-    QString data;
-    const char* status;
+    const char16_t* length;
+    const char16_t* data;
+    const char16_t* status;
 };
 
 class NettapRead : public NettapSessionTest, public testing::WithParamInterface<ReadCase> {};
@@ -96,8 +106,8 @@ TEST_P(NettapRead, ShowsTheValuesInHexadecimal) {
     const ReadCase& c = GetParam();
     Connect();
     slave_->WithMapping(c.prepare);
-    Run(c.button, {{c.addrField, "3"}, {c.nbField, c.length}});
-    EXPECT_EQ(driver_.Text(c.dataField), c.data);
+    Run(c.button, {{c.addrField, u"3"}, {c.nbField, c.length}});
+    EXPECT_EQ(controls_.Text(c.dataField), c.data);
     EXPECT_EQ(ReturnCode(), c.status);
     const auto requests = slave_->Requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -110,44 +120,44 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReadCase{"EightCoilsOff", IDC_BTN_READ_BITS, IDC_EDIT_RB_ADDR, IDC_EDIT_RB_NB,
                  IDC_EDIT_RB_DATA, [](modbus_mapping_t& m) { std::fill_n(m.tab_bits + 3, 8, 0); },
-                 MODBUS_FC_READ_COILS, "8", "0 0 0 0 0 0 0 0 ", "ret = 8 : No error\n"},
+                 MODBUS_FC_READ_COILS, u"8", u"0 0 0 0 0 0 0 0 ", u"ret = 8 : No error\n"},
         ReadCase{"DiscreteInputs", IDC_BTN_READ_INPUT_BITS, IDC_EDIT_RIB_ADDR, IDC_EDIT_RIB_NB,
                  IDC_EDIT_RIB_DATA,
                  [](modbus_mapping_t& m) { m.tab_input_bits[3] = 1, m.tab_input_bits[4] = 0; },
-                 MODBUS_FC_READ_DISCRETE_INPUTS, "2", "1 0 ", "ret = 2 : No error\n"},
+                 MODBUS_FC_READ_DISCRETE_INPUTS, u"2", u"1 0 ", u"ret = 2 : No error\n"},
         ReadCase{
             "HoldingRegisters", IDC_BTN_READ_REGISTERS, IDC_EDIT_RR_ADDR, IDC_EDIT_RR_NB,
             IDC_EDIT_RR_DATA,
             [](modbus_mapping_t& m) { m.tab_registers[3] = 0x1234, m.tab_registers[4] = 0xab; },
-            MODBUS_FC_READ_HOLDING_REGISTERS, "2", "1234 00ab ", "ret = 2 : No error\n"},
+            MODBUS_FC_READ_HOLDING_REGISTERS, u"2", u"1234 00ab ", u"ret = 2 : No error\n"},
         ReadCase{"InputRegisterInLowercase", IDC_BTN_READ_INPUT_REGISTERS, IDC_EDIT_RIR_ADDR,
                  IDC_EDIT_RIR_NB, IDC_EDIT_RIR_DATA,
                  [](modbus_mapping_t& m) { m.tab_input_registers[3] = 0xBEEF; },
-                 MODBUS_FC_READ_INPUT_REGISTERS, "1", "beef ", "ret = 1 : No error\n"},
+                 MODBUS_FC_READ_INPUT_REGISTERS, u"1", u"beef ", u"ret = 1 : No error\n"},
         // A length of -1 equals the failing call's -1, yet it is a failure.
         ReadCase{"LengthMinusOneIsAFailure", IDC_BTN_READ_REGISTERS, IDC_EDIT_RR_ADDR,
                  IDC_EDIT_RR_NB, IDC_EDIT_RR_DATA, [](modbus_mapping_t&) {},
-                 MODBUS_FC_READ_HOLDING_REGISTERS, "-1", "", "ret = -1 : Illegal data value\n"},
+                 MODBUS_FC_READ_HOLDING_REGISTERS, u"-1", u"", u"ret = -1 : Illegal data value\n"},
         ReadCase{"LengthZeroAsTheSlaveAnswers", IDC_BTN_READ_BITS, IDC_EDIT_RB_ADDR, IDC_EDIT_RB_NB,
-                 IDC_EDIT_RB_DATA, [](modbus_mapping_t&) {}, MODBUS_FC_READ_COILS, "0", "",
-                 "ret = -1 : Illegal data value\n"}),
+                 IDC_EDIT_RB_DATA, [](modbus_mapping_t&) {}, MODBUS_FC_READ_COILS, u"0", u"",
+                 u"ret = -1 : Illegal data value\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(NettapSessionTest, FullReadsFillTheDataField) {
     Connect();
-    Run(IDC_BTN_READ_BITS, {{IDC_EDIT_RB_ADDR, "0"}, {IDC_EDIT_RB_NB, "2000"}});
-    EXPECT_EQ(driver_.Text(IDC_EDIT_RB_DATA).size(), 4000);
-    EXPECT_TRUE(driver_.Text(IDC_EDIT_RB_DATA).startsWith("1 0 1 0 "));
-    EXPECT_EQ(ReturnCode(), "ret = 2000 : No error\n");
-    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, "0"}, {IDC_EDIT_RR_NB, "125"}});
-    EXPECT_EQ(driver_.Text(IDC_EDIT_RR_DATA).size(), 625);
-    EXPECT_TRUE(driver_.Text(IDC_EDIT_RR_DATA).endsWith("007c "));
+    Run(IDC_BTN_READ_BITS, {{IDC_EDIT_RB_ADDR, u"0"}, {IDC_EDIT_RB_NB, u"2000"}});
+    EXPECT_EQ(controls_.Text(IDC_EDIT_RB_DATA).size(), 4000u);
+    EXPECT_TRUE(controls_.Text(IDC_EDIT_RB_DATA).starts_with(u"1 0 1 0 "));
+    EXPECT_EQ(ReturnCode(), u"ret = 2000 : No error\n");
+    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, u"0"}, {IDC_EDIT_RR_NB, u"125"}});
+    EXPECT_EQ(controls_.Text(IDC_EDIT_RR_DATA).size(), 625u);
+    EXPECT_TRUE(controls_.Text(IDC_EDIT_RR_DATA).ends_with(u"007c "));
 }
 
 struct RefusedLength {
     const char* name;
     int button, addrField, nbField, dataField;
-    const char* length;
+    const char16_t* length;
 };
 
 class NettapRefusedLength : public NettapSessionTest,
@@ -156,31 +166,31 @@ class NettapRefusedLength : public NettapSessionTest,
 TEST_P(NettapRefusedLength, FailsWithoutAskingTheSlave) {
     const RefusedLength& c = GetParam();
     Connect();
-    Run(c.button, {{c.addrField, "0"}, {c.nbField, "1"}});  // a read leaves values shown
-    Run(c.button, {{c.addrField, "0"}, {c.nbField, c.length}});
-    EXPECT_EQ(ReturnCode(), "ret = -1 : Too many data\n");
-    EXPECT_EQ(driver_.Text(c.dataField), "");  // a read's earlier values are gone
+    Run(c.button, {{c.addrField, u"0"}, {c.nbField, u"1"}});  // a read leaves values shown
+    Run(c.button, {{c.addrField, u"0"}, {c.nbField, c.length}});
+    EXPECT_EQ(ReturnCode(), u"ret = -1 : Too many data\n");
+    EXPECT_EQ(controls_.Text(c.dataField), u"");  // a read's earlier values are gone
     EXPECT_EQ(slave_->Requests().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NettapRefusedLength,
     testing::Values(RefusedLength{"Coils2001", IDC_BTN_READ_BITS, IDC_EDIT_RB_ADDR, IDC_EDIT_RB_NB,
-                                  IDC_EDIT_RB_DATA, "2001"},
+                                  IDC_EDIT_RB_DATA, u"2001"},
                     RefusedLength{"Inputs2001", IDC_BTN_READ_INPUT_BITS, IDC_EDIT_RIB_ADDR,
-                                  IDC_EDIT_RIB_NB, IDC_EDIT_RIB_DATA, "2001"},
+                                  IDC_EDIT_RIB_NB, IDC_EDIT_RIB_DATA, u"2001"},
                     RefusedLength{"Registers126", IDC_BTN_READ_REGISTERS, IDC_EDIT_RR_ADDR,
-                                  IDC_EDIT_RR_NB, IDC_EDIT_RR_DATA, "126"},
+                                  IDC_EDIT_RR_NB, IDC_EDIT_RR_DATA, u"126"},
                     RefusedLength{"InputRegisters126", IDC_BTN_READ_INPUT_REGISTERS,
-                                  IDC_EDIT_RIR_ADDR, IDC_EDIT_RIR_NB, IDC_EDIT_RIR_DATA, "126"},
+                                  IDC_EDIT_RIR_ADDR, IDC_EDIT_RIR_NB, IDC_EDIT_RIR_DATA, u"126"},
                     RefusedLength{"WriteCoils1969", IDC_BTN_WRITE_BITS, IDC_EDIT_WBS_ADDR,
-                                  IDC_EDIT_WBS_NB, IDC_EDIT_WBS_DATA, "1969"},
+                                  IDC_EDIT_WBS_NB, IDC_EDIT_WBS_DATA, u"1969"},
                     RefusedLength{"WriteRegisters124", IDC_BTN_WRITE_REGISTERS, IDC_EDIT_WRS_ADDR,
-                                  IDC_EDIT_WRS_NB, IDC_EDIT_WRS_DATA, "124"}),
+                                  IDC_EDIT_WRS_NB, IDC_EDIT_WRS_DATA, u"124"}),
     [](const auto& info) { return info.param.name; });
 
 struct TokenRow {
-    QString token;
+    const char* token;
     std::uint8_t coil;
     std::uint16_t word;
 };
@@ -190,11 +200,12 @@ TEST_F(NettapSessionTest, StoresEachTokensLowBitsForACoilAndARegister) {
     // How a token parses is the run-time's, tested there; these rows show which bits of it land.
     const TokenRow rows[] = {{"ff", 0xFF, 0x00FF}, {"12345", 0x45, 0x2345}, {"-1", 0xFF, 0xFFFF}};
     for (const TokenRow& row : rows) {
-        SCOPED_TRACE(row.token.toStdString());
-        Run(IDC_BTN_WRITE_REGISTER, {{IDC_EDIT_WR_ADDR, "7"}, {IDC_EDIT_WR_DATA, row.token}});
-        EXPECT_EQ(ReturnCode(), "ret = 1 : No error\n");
+        SCOPED_TRACE(row.token);
+        Run(IDC_BTN_WRITE_REGISTER,
+            {{IDC_EDIT_WR_ADDR, u"7"}, {IDC_EDIT_WR_DATA, Wide(row.token)}});
+        EXPECT_EQ(ReturnCode(), u"ret = 1 : No error\n");
         EXPECT_EQ(Register(7), row.word);
-        Run(IDC_BTN_WRITE_BIT, {{IDC_EDIT_WB_ADDR, "7"}, {IDC_EDIT_WB_DATA, row.token}});
+        Run(IDC_BTN_WRITE_BIT, {{IDC_EDIT_WB_ADDR, u"7"}, {IDC_EDIT_WB_DATA, Wide(row.token)}});
         EXPECT_EQ(MasterDlgInspector::WriteBit(dialog_, 0), row.coil);
         EXPECT_EQ(Coil(7), row.coil != 0);
     }
@@ -202,22 +213,23 @@ TEST_F(NettapSessionTest, StoresEachTokensLowBitsForACoilAndARegister) {
 
 TEST_F(NettapSessionTest, OnlyBlanksSeparateTokens) {
     Connect();
-    Run(IDC_BTN_WRITE_REGISTERS,
-        {{IDC_EDIT_WRS_ADDR, "0"}, {IDC_EDIT_WRS_NB, "3"}, {IDC_EDIT_WRS_DATA, "   1   2   3   "}});
-    EXPECT_EQ(ReturnCode(), "ret = 3 : No error\n");
+    Run(IDC_BTN_WRITE_REGISTERS, {{IDC_EDIT_WRS_ADDR, u"0"},
+                                  {IDC_EDIT_WRS_NB, u"3"},
+                                  {IDC_EDIT_WRS_DATA, u"   1   2   3   "}});
+    EXPECT_EQ(ReturnCode(), u"ret = 3 : No error\n");
     EXPECT_EQ((std::vector{Register(0), Register(1), Register(2)}),
               (std::vector<std::uint16_t>{1, 2, 3}));
     // A tab cannot be typed into a field, but it can be pasted into one.
-    qobject_cast<QLineEdit*>(driver_.Control(IDC_EDIT_WRS_DATA))->setText("4\t5 6");
-    Run(IDC_BTN_WRITE_REGISTERS, {{IDC_EDIT_WRS_ADDR, "0"}, {IDC_EDIT_WRS_NB, "2"}});
+    controls_.SetText(IDC_EDIT_WRS_DATA, u"4\t5 6");
+    Run(IDC_BTN_WRITE_REGISTERS, {{IDC_EDIT_WRS_ADDR, u"0"}, {IDC_EDIT_WRS_NB, u"2"}});
     EXPECT_EQ((std::vector{Register(0), Register(1)}), (std::vector<std::uint16_t>{4, 6}));
 }
 
 TEST_F(NettapSessionTest, ElementZeroIsSharedBySingleAndMultipleWrites) {
     Connect();
     Run(IDC_BTN_WRITE_REGISTERS,
-        {{IDC_EDIT_WRS_ADDR, "0"}, {IDC_EDIT_WRS_NB, "1"}, {IDC_EDIT_WRS_DATA, "12"}});
-    Run(IDC_BTN_WRITE_REGISTER, {{IDC_EDIT_WR_ADDR, "9"}, {IDC_EDIT_WR_DATA, ""}});
+        {{IDC_EDIT_WRS_ADDR, u"0"}, {IDC_EDIT_WRS_NB, u"1"}, {IDC_EDIT_WRS_DATA, u"12"}});
+    Run(IDC_BTN_WRITE_REGISTER, {{IDC_EDIT_WR_ADDR, u"9"}, {IDC_EDIT_WR_DATA, u""}});
     EXPECT_EQ(Register(9), 0x0012);
     EXPECT_EQ(slave_->Requests().back().countOrValue, 0x0012);
 }
@@ -225,31 +237,35 @@ TEST_F(NettapSessionTest, ElementZeroIsSharedBySingleAndMultipleWrites) {
 TEST_F(NettapSessionTest, TheLengthDecidesWhatIsSentAndEveryTokenIsStored) {
     Connect();
     Run(IDC_BTN_WRITE_REGISTERS,
-        {{IDC_EDIT_WRS_ADDR, "20"}, {IDC_EDIT_WRS_NB, "3"}, {IDC_EDIT_WRS_DATA, "1 2"}});
+        {{IDC_EDIT_WRS_ADDR, u"20"}, {IDC_EDIT_WRS_NB, u"3"}, {IDC_EDIT_WRS_DATA, u"1 2"}});
     EXPECT_EQ((std::vector{Register(20), Register(21), Register(22)}),
               (std::vector<std::uint16_t>{1, 2, 0}));
     Run(IDC_BTN_WRITE_REGISTERS,
-        {{IDC_EDIT_WRS_ADDR, "30"}, {IDC_EDIT_WRS_NB, "1"}, {IDC_EDIT_WRS_DATA, "1 2 3"}});
+        {{IDC_EDIT_WRS_ADDR, u"30"}, {IDC_EDIT_WRS_NB, u"1"}, {IDC_EDIT_WRS_DATA, u"1 2 3"}});
     EXPECT_EQ(slave_->Requests().back().countOrValue, 1);
     EXPECT_EQ(MasterDlgInspector::WriteReg(dialog_, 1), 2);
     EXPECT_EQ(MasterDlgInspector::WriteReg(dialog_, 2), 3);
 
     Run(IDC_BTN_WRITE_BITS,
-        {{IDC_EDIT_WBS_ADDR, "40"}, {IDC_EDIT_WBS_NB, "4"}, {IDC_EDIT_WBS_DATA, "1 1 1 1"}});
+        {{IDC_EDIT_WBS_ADDR, u"40"}, {IDC_EDIT_WBS_NB, u"4"}, {IDC_EDIT_WBS_DATA, u"1 1 1 1"}});
     Run(IDC_BTN_WRITE_BITS,
-        {{IDC_EDIT_WBS_ADDR, "50"}, {IDC_EDIT_WBS_NB, "2"}, {IDC_EDIT_WBS_DATA, "0"}});
-    EXPECT_EQ(ReturnCode(), "ret = 2 : No error\n");
+        {{IDC_EDIT_WBS_ADDR, u"50"}, {IDC_EDIT_WBS_NB, u"2"}, {IDC_EDIT_WBS_DATA, u"0"}});
+    EXPECT_EQ(ReturnCode(), u"ret = 2 : No error\n");
     EXPECT_EQ(Coil(50), 0);
     EXPECT_EQ(Coil(51), 1);
 }
 
 TEST_F(NettapSessionTest, TokensBeyondTheBufferAreDropped) {
     Connect();
-    QString tokens;
-    for (int i = 0; i < 200; ++i) tokens += QString::number(i, 16) + ' ';
+    std::u16string tokens;
+    for (int i = 0; i < 200; ++i) {
+        char token[8];
+        std::snprintf(token, sizeof token, "%x ", i);
+        tokens += Wide(token);
+    }
     Run(IDC_BTN_WRITE_REGISTERS,
-        {{IDC_EDIT_WRS_ADDR, "0"}, {IDC_EDIT_WRS_NB, "123"}, {IDC_EDIT_WRS_DATA, tokens}});
-    EXPECT_EQ(ReturnCode(), "ret = 123 : No error\n");
+        {{IDC_EDIT_WRS_ADDR, u"0"}, {IDC_EDIT_WRS_NB, u"123"}, {IDC_EDIT_WRS_DATA, tokens}});
+    EXPECT_EQ(ReturnCode(), u"ret = 123 : No error\n");
     EXPECT_EQ(Register(122), 122);
     EXPECT_EQ(Register(123), 123);  // the slave's own value, not a token
 }
@@ -257,43 +273,43 @@ TEST_F(NettapSessionTest, TokensBeyondTheBufferAreDropped) {
 TEST_F(NettapSessionTest, MultipleWriteLengthMinusOneIsAFailure) {
     Connect();
     Run(IDC_BTN_WRITE_BITS,
-        {{IDC_EDIT_WBS_ADDR, "0"}, {IDC_EDIT_WBS_NB, "-1"}, {IDC_EDIT_WBS_DATA, "1"}});
-    EXPECT_EQ(ReturnCode(), "ret = -1 : Illegal data value\n");
+        {{IDC_EDIT_WBS_ADDR, u"0"}, {IDC_EDIT_WBS_NB, u"-1"}, {IDC_EDIT_WBS_DATA, u"1"}});
+    EXPECT_EQ(ReturnCode(), u"ret = -1 : Illegal data value\n");
 }
 
 // -65534 goes on the wire as 2, and the library returns the 2 registers it read.
 TEST_F(NettapSessionTest, AnotherCountThanAskedIsInvalidDataWhateverFailedBefore) {
     Connect();
-    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, "0"}, {IDC_EDIT_RR_NB, "2001"}});
-    ASSERT_EQ(ReturnCode(), "ret = -1 : Too many data\n");
-    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_NB, "-65534"}});
-    EXPECT_EQ(ReturnCode(), "ret = 2 : Invalid data\n");
+    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, u"0"}, {IDC_EDIT_RR_NB, u"2001"}});
+    ASSERT_EQ(ReturnCode(), u"ret = -1 : Too many data\n");
+    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_NB, u"-65534"}});
+    EXPECT_EQ(ReturnCode(), u"ret = 2 : Invalid data\n");
     EXPECT_EQ(MasterDlgInspector::Errno(dialog_), EMBBADDATA);
-    EXPECT_EQ(driver_.Text(IDC_EDIT_RR_DATA), "");
+    EXPECT_EQ(controls_.Text(IDC_EDIT_RR_DATA), u"");
 }
 
 // libmodbus opens a new socket on every connect and leaves the old one open; the slave serves
 // both, so the window goes on working.
 TEST_F(NettapSessionTest, ASecondConnectWithoutACloseIsServed) {
     Connect();
-    driver_.Click(IDC_BTN_CONNECT);
-    EXPECT_EQ(ReturnCode(), "ret = 0 : No error\n");
-    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, "7"}, {IDC_EDIT_RR_NB, "1"}});
-    EXPECT_EQ(ReturnCode(), "ret = 1 : No error\n");
-    EXPECT_EQ(driver_.Text(IDC_EDIT_RR_DATA), "0007 ");
+    controls_.Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(ReturnCode(), u"ret = 0 : No error\n");
+    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, u"7"}, {IDC_EDIT_RR_NB, u"1"}});
+    EXPECT_EQ(ReturnCode(), u"ret = 1 : No error\n");
+    EXPECT_EQ(controls_.Text(IDC_EDIT_RR_DATA), u"0007 ");
 }
 
 TEST_F(NettapSessionTest, ASlaveThatStopsFailsTheNextCallAndTheWindowStaysUsable) {
     Connect();
-    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, "0"}, {IDC_EDIT_RR_NB, "2"}});
+    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, u"0"}, {IDC_EDIT_RR_NB, u"2"}});
     slave_->Stop();
-    driver_.Click(IDC_BTN_READ_REGISTERS);
-    EXPECT_TRUE(ReturnCode().startsWith("ret = -1 : "));
-    EXPECT_NE(ReturnCode(), "ret = -1 : No error\n");
-    EXPECT_EQ(driver_.Text(IDC_EDIT_RR_DATA), "");
-    driver_.Click(IDC_BTN_CLOSE);
-    driver_.Click(IDC_BTN_FREE);
-    EXPECT_EQ(ReturnCode(), "No return value\n");
+    controls_.Click(IDC_BTN_READ_REGISTERS);
+    EXPECT_TRUE(ReturnCode().starts_with(u"ret = -1 : "));
+    EXPECT_NE(ReturnCode(), u"ret = -1 : No error\n");
+    EXPECT_EQ(controls_.Text(IDC_EDIT_RR_DATA), u"");
+    controls_.Click(IDC_BTN_CLOSE);
+    controls_.Click(IDC_BTN_FREE);
+    EXPECT_EQ(ReturnCode(), u"No return value\n");
 }
 
 }  // namespace

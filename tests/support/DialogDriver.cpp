@@ -4,47 +4,28 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
-#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
-#include "platform/ui/BackEnd.h"
 #include "platform/ui/linux/DialogWindow.h"
 #include "platform/ui/linux/QtBridge.h"
-
-namespace {
-// More than any field takes, however long what a test types into it.
-constexpr int kTextCapacity = 1 << 16;
-}  // namespace
+#include "support/ControlDriver.h"
 
 DialogWindow* WindowOf(const CWnd& dialog) {
     return qobject_cast<DialogWindow*>(ToWidget(dialog.Handle()));
 }
 
 QWidget* DialogDriver::Control(int id) const {
-    return ToWidget(backend::Control(dialog_.Handle(), id));
+    return ToWidget(ControlDriver(dialog_).Control(id));
 }
 
 QString DialogDriver::Text(int id) const {
-    std::u16string text(kTextCapacity, u'\0');
-    const int length =
-        backend::GetText(backend::Control(dialog_.Handle(), id), text.data(), kTextCapacity);
-    return QString::fromUtf16(text.data(), length);
+    return QString::fromStdU16String(ControlDriver(dialog_).Text(id));
 }
 
 void DialogDriver::Type(int id, const QString& text) const {
-    QWidget* field = Control(id);
-    if (auto* box = qobject_cast<QComboBox*>(field)) field = box->lineEdit();
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    for (const QChar character : text) {
-        // Any character, not only those with a key on a US keyboard.
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
-                            Qt::NoModifier);
-    }
+    ControlDriver(dialog_).Type(id, text.toStdU16String());
 }
 
 void DialogDriver::Click(int id) const {

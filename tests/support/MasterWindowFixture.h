@@ -1,54 +1,28 @@
 #pragma once
 
-// An open master window, driven through its controls; whatever context the window still holds
-// at the end is freed, so the tests leave nothing behind.
+// An open master window, driven through its controls with what only Qt offers beside: texts as
+// QString, mouse clicks, keys, popups and the window's geometry.
 
-#include <gtest/gtest.h>
-
+#include <QString>
 #include <QTest>
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/linux/DialogWindow.h"
-#include "res/resource.h"
 #include "support/DialogDriver.h"
-#include "support/MasterDlgInspector.h"
+#include "support/MasterWindowSession.h"
 
 template <class MasterDlg>
-class MasterWindowTest : public testing::Test {
+class MasterWindowTest : public MasterWindowSession<MasterDlg> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dialog_.Create());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(dialog_)));
-    }
-
-    void TearDown() override {
-        KeepForFreeing(Context());
-        for (modbus_t* context : contexts_) modbus_free(context);
-    }
-
-    modbus_t* Context() const { return MasterDlgInspector::Context(dialog_); }
-    std::u16string Status() const { return MasterDlgInspector::Status(dialog_); }
     QString ReturnCode() const { return driver_.Text(IDC_EDIT_RETURN); }
-
-    // A context the window lets go of without freeing, by design; the test frees it at the end.
-    void KeepForFreeing(modbus_t* context) {
-        if (context != nullptr &&
-            std::find(contexts_.begin(), contexts_.end(), context) == contexts_.end()) {
-            contexts_.push_back(context);
-        }
-    }
 
     // Types the link fields given and clicks the creation button.
     void CreateContext(const std::vector<std::pair<int, QString>>& linkFields) {
-        KeepForFreeing(Context());
+        this->KeepForFreeing(this->Context());
         for (const auto& [id, text] : linkFields) driver_.Type(id, text);
         driver_.Click(IDC_BTN_NEW);
     }
 
-    MasterDlg dialog_;
-    DialogDriver driver_{dialog_};
-
-private:
-    std::vector<modbus_t*> contexts_;
+    DialogDriver driver_{this->dialog_};
 };

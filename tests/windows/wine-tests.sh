@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Runs the Windows builds' tests under Wine on Xvfb, in a fresh Wine prefix in a temporary
-# folder, beside the simulated slave: a TCP slave on loopback for Nettap, and an RTU slave whose
-# pseudo-terminal the prefix links as a COM port for Linetap. Saves a screenshot of each build.
+# folder: first the tests written against the window layer's seam, on its Win32 back end (the
+# layer on its test dialog, Nettap's commands against a slave of their own on loopback); then each
+# build's tests beside the simulated slave: a TCP slave on loopback for Nettap, and an RTU slave
+# whose pseudo-terminal the prefix links as a COM port for Linetap. Saves a screenshot of each
+# build.
 # Usage: wine-tests.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR
 set -euo pipefail
 windows_build=$(realpath "$1")
@@ -48,6 +51,15 @@ tests=$(windows_path "$windows_build/windows_tests.exe")
 manifest=$(windows_path "$root/res/windows/app.manifest")
 mkdir -p "$screenshots"
 status=0
+# libmodbus on Windows reports a refused connect with another errno and text than on Linux;
+# SessionTests checks the refusal there as the Windows library gives it.
+filter_nettap_tests=-NettapSessionTest.AFailedConnectThenCloseAndFreeKeepItsNumbers
+for suite in platform_ui_tests nettap_tests; do
+    echo "== $suite on the Win32 back end under Wine"
+    filter=filter_$suite
+    wine "$(windows_path "$windows_build/$suite.exe")" --gtest_brief=1 \
+        --gtest_filter="${!filter:-*}" || status=1
+done
 for build in nettap-en nettap-ja linetap-en linetap-ja; do
     echo "== $build under Wine"
     bitmap=$work/$build.bmp

@@ -1,5 +1,6 @@
 // Writes the resource script of one build:
-//   resource-script nettap|linetap en|ja ICON MANIFEST OUTPUT
+//   resource-script nettap|linetap|layer-test en|ja ICON MANIFEST OUTPUT
+// (layer-test: the window layer's own test dialog, for its tests on Windows)
 
 #include <cstdio>
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include "ResourceScript.h"
 #include "res/ResourceSets.h"
+#include "tests/platform/ui/TestResources.h"
 
 namespace {
 
@@ -26,13 +28,16 @@ const Build kBuilds[] = {
      ProgramVersionStrings(u"Linetap", u"Linetap.exe", kEnglishVersionPlaceholders)},
     {"linetap", "ja", &LinetapJapaneseResources,
      ProgramVersionStrings(u"Linetap", u"Linetap.exe", kJapaneseVersionPlaceholders)},
+    {"layer-test", "en", &LayerTestResources,
+     ProgramVersionStrings(u"Layer Test", u"platform_ui_tests.exe", kEnglishVersionPlaceholders)},
 };
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 6) {
-        std::fprintf(stderr, "usage: %s nettap|linetap en|ja ICON MANIFEST OUTPUT\n", argv[0]);
+        std::fprintf(stderr, "usage: %s nettap|linetap|layer-test en|ja ICON MANIFEST OUTPUT\n",
+                     argv[0]);
         return 2;
     }
     for (const Build& build : kBuilds) {

@@ -2,11 +2,12 @@
 
 // A small dialog of the layer's own, over a template with one control of each kind that carries
 // text: the layer's behaviour without either program's commands in the way. It binds every
-// control that has an ID, counts the clicks on its first button, and notes each system command
-// it is given before passing it on.
+// control that has an ID, counts the clicks on its first button and its Cancel commands, and
+// notes each system command it is given before passing it on.
 
 #include <vector>
 
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 
 inline constexpr UINT IDD_TEST_DIALOG = 1;
@@ -23,13 +24,16 @@ class CTestDialog : public CDialog {
 public:
     CTestDialog() : CDialog(IDD_TEST_DIALOG) {}
 
-    CWnd m_first, m_label, m_field, m_frame, m_combo, m_last;
+    CWnd m_first, m_label, m_field, m_frame, m_last;
+    CComboBox m_combo;
     int m_firstClicks = 0;
+    int m_cancels = 0;
     std::vector<UINT> m_systemCommands;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     const MessageMap* GetMessageMap() const override;
+    void OnCancel() override;
 
 private:
     void OnFirst() { ++m_firstClicks; }

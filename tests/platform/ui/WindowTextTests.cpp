@@ -1,5 +1,5 @@
-// A window text set through the layer shows where each kind of window shows its text, and reads
-// back as set.
+// A window text set through the layer shows where each kind of window shows its text (that it
+// reads back as set is DialogControlTests', on every back end).
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,20 +18,17 @@ struct TextPlace {
     std::function<QString(QWidget*)> shown;
 };
 
-class WindowText : public TestDialogTest, public testing::WithParamInterface<TextPlace> {};
+class WindowTextShown : public TestDialogTest, public testing::WithParamInterface<TextPlace> {};
 
-TEST_P(WindowText, ShowsWhatIsSetAndReadsItBack) {
+TEST_P(WindowTextShown, ShowsWhatIsSet) {
     CWnd& window = GetParam().window(dialog_);
     const WCHAR text[] = u"Neu gesetzt 設定";
     window.SetWindowTextW(text);
     EXPECT_EQ(GetParam().shown(ToWidget(window.Handle())), QString::fromUtf16(text));
-    WCHAR readBack[32] = {};
-    EXPECT_EQ(window.GetWindowTextW(readBack, 32), static_cast<int>(std::size(text)) - 1);
-    EXPECT_EQ(std::u16string(readBack), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, WindowText,
+    Table, WindowTextShown,
     testing::Values(TextPlace{
                         "ComboBox", [](CTestDialog& d) -> CWnd& { return d.m_combo; },
                         [](QWidget* w) { return qobject_cast<QComboBox*>(w)->currentText(); }},

@@ -1,0 +1,17 @@
+#pragma once
+
+// What only a back end can do for its tests, in plain types (tests/support/<platform>/
+// BackEndInput.cpp): the input a person gives, and waiting for a window.
+
+#include <string_view>
+
+struct NativeWindow;
+
+namespace back_end_input {
+
+// Replaces the field's text by typing into it: select all, erase, type each character.
+void Type(NativeWindow* field, std::u16string_view text);
+// Waits until the window shows and is active; false when it never does.
+bool WaitUntilActive(NativeWindow* window);
+
+}  // namespace back_end_input
