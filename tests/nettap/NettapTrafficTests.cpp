@@ -67,6 +67,28 @@ TEST_F(NettapTrafficTest, ShiftF10OpensOneModelessWindowOwnedByTheMasterWindow) 
     EXPECT_EQ(WindowOf(dialog_)->findChildren<DialogWindow*>().size(), 1);
 }
 
+TEST_F(NettapTrafficTest, EveryFieldIsNamedByItsLabelAndTabGoesTopToBottom) {
+    OpenTraffic();
+    const std::pair<int, const char*> fields[] = {
+        {IDC_EDIT_RESPONSE_SEC, "Response timeout, s:"},
+        {IDC_EDIT_RESPONSE_USEC, "Response, microseconds:"},
+        {IDC_EDIT_BYTE_SEC, "Byte timeout, s:"},
+        {IDC_EDIT_BYTE_USEC, "Byte, microseconds:"},
+        {IDC_EDIT_TIMEOUT_RETURN, "Return Code:"},
+        {IDC_EDIT_TRAFFIC, "Traffic:"},
+        {IDC_EDIT_VALUES, "Values:"}};
+    for (const auto& [id, name] : fields) {
+        EXPECT_EQ(traffic_.Control(id)->accessibleName(), name) << id;
+    }
+    // By their tops; a row's button stands a dialog unit above its fields.
+    constexpr int kRowSlack = 2;
+    int top = 0;
+    for (QWidget* stop : WindowOf(Traffic())->TabStops()) {
+        EXPECT_GE(stop->y(), top - kRowSlack);
+        top = stop->y();
+    }
+}
+
 TEST_F(NettapTrafficTest, ARowHoldsTheFramesTheSlaveTookAndSentAndCopiesWithCtrlAC) {
     OpenTraffic();
     Connect();
