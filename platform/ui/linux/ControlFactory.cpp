@@ -48,6 +48,9 @@ QWidget* CreateWidget(const DialogControl& control, QWidget* dialog) {
             if ((control.style & ES_MULTILINE) != 0) {
                 auto* text = new QPlainTextEdit(dialog);
                 text->setReadOnly((control.style & ES_READONLY) != 0);
+                // A text the program keeps replacing and appending to would otherwise keep
+                // every change for undo, growing without bound.
+                text->setUndoRedoEnabled(false);
                 text->setLineWrapMode(QPlainTextEdit::NoWrap);  // long lines scroll sideways
                 text->setTabChangesFocus(true);
                 return text;

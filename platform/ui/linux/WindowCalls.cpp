@@ -3,8 +3,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
 
 #include "BackEnd.h"
 #include "DialogWindow.h"
@@ -94,18 +92,14 @@ void SetText(NativeWindow* window, const char16_t* text) {
 void AppendLine(NativeWindow* edit, std::u16string_view line, int keptLines) {
     auto* text = qobject_cast<QPlainTextEdit*>(ToWidget(edit));
     if (text == nullptr) return;
+    // The document drops its first lines beyond the limit as it takes each new one.
+    text->setMaximumBlockCount(keptLines);
     const QString added = QString::fromUtf16(line.data(), std::ssize(line));
     // An empty text already has its first line, which the first line added fills.
     if (text->document()->isEmpty()) {
         text->setPlainText(added);
     } else {
         text->appendPlainText(added);
-    }
-    // Qt's own limit on blocks drops them in batches; this keeps exactly the lines asked.
-    if (const int surplus = text->document()->blockCount() - keptLines; surplus > 0) {
-        QTextCursor cursor(text->document());
-        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, surplus);
-        cursor.removeSelectedText();
     }
 }
 
