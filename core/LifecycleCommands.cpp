@@ -6,6 +6,7 @@
 #include "ModbusMasterDlg.h"
 
 void CModbusMasterDlg::OnBnClickedBtnConnect() {
+    BeginLibraryCall();
     m_ret = modbus_connect(m_ctx);
     if (m_ret != -1) {
         if (const int refusal = ClaimLink(); refusal != 0) {

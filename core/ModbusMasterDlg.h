@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/sys/CallError.h"
 #include "platform/ui/Dialog.h"
 
 inline constexpr int kStatusCapacity = 256;
@@ -141,10 +142,12 @@ template <typename Call>
 int CModbusMasterDlg::DataCall(Call call) {
     if (m_ctx != nullptr) {
         if (modbus_get_slave(m_ctx) == -1) {
+            BeginLibraryCall();
             errno = EINVAL;
             return -1;
         }
         modbus_flush(m_ctx);  // its result says nothing about the call that follows
     }
+    BeginLibraryCall();
     return call();
 }

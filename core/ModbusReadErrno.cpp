@@ -1,7 +1,7 @@
 #include "ModbusReadErrno.h"
 
-#include <cerrno>
+#include "platform/sys/CallError.h"
 
 int modbus_read_errno() {
-    return errno;
+    return LastCallErrno();
 }

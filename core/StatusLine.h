@@ -6,7 +6,7 @@
 
 #include "platform/crt/WideText.h"
 
-// The library's text for an error number, cut to capacity.
+// The library's text for an error number, worded as on Linux, cut to capacity.
 void FormatErrorText(WCHAR* text, int capacity, std::size_t* converted, int errorNumber);
 // "ret = <ret> : <text>" and a line end, cut to capacity.
 void FormatReturnValueLine(WCHAR* status, int capacity, int ret, const WCHAR* text);

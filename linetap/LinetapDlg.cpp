@@ -94,6 +94,7 @@ void CLinetapDlg::OnBnClickedBtnNew() {
     const int stopBits = DecimalFieldValue(m_comboStopBit);
 
     // A context held before is left as it is: neither closed nor freed.
+    BeginLibraryCall();
     m_ctx = modbus_new_rtu(devicePath, baud, parity, dataBits, stopBits);
     m_lineAsked = {baud, parity, dataBits, stopBits};
     ComposeErrnoStatus(m_ctx != nullptr);
@@ -110,6 +111,7 @@ void CLinetapDlg::ReleaseLink() {
 
 void CLinetapDlg::OnBnClickedBtnSetSlave() {
     const int slave = DecimalFieldValue(m_editSlave);
+    BeginLibraryCall();
     m_ret = modbus_set_slave(m_ctx, slave);
     ComposeReturnValueStatus(m_ret != -1);
     ShowStatus();

@@ -42,6 +42,7 @@ void CNettapDlg::OnBnClickedBtnNew() {
 
     // A context held before is left as it is: neither closed nor freed. The library would cut
     // a port beyond 16 bits to another port; no such port exists, so creation fails instead.
+    BeginLibraryCall();
     if (port < kLowestPort || port > kHighestPort) {
         m_ctx = nullptr;
         errno = EINVAL;

@@ -7,6 +7,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(MODBUS REQUIRED IMPORTED_TARGET libmodbus)
 add_library(modbus ALIAS PkgConfig::MODBUS)
 set(PLATFORM_UI_LIBRARIES Qt6::Widgets)
+set(PLATFORM_SYS_LIBRARIES)
 
 # The program icon, drawn once as SVG and rendered at build time: the window's icon group holds
 # the sizes a window shows at scale 1 and 2 (every size in it is decoded and handed to the window

@@ -6,6 +6,10 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
     return init != nullptr && backend::InitCommonControls(init->dwICC);
 }
 
+void RegisterWithRestartManager() {
+    backend::RegisterApplicationRestart();
+}
+
 // The framework's control container and control bars have nothing to do for these programs.
 void AfxEnableControlContainer() {}
 

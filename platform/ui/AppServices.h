@@ -14,6 +14,8 @@ struct INITCOMMONCONTROLSEX {
 };
 
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init);
+// Asks the system to start the program again, without arguments, after an update or a crash.
+void RegisterWithRestartManager();
 void AfxEnableControlContainer();
 void ControlBarCleanUp();
 

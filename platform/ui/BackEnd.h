@@ -28,6 +28,8 @@ int RunProgram(int argc, char* argv[], const std::function<bool()>& start,
                const std::function<int()>& finish);
 // The system's common controls of these classes; true when they are ready.
 bool InitCommonControls(std::uint32_t classes);
+// Asks the system to start the program again, without arguments, after an update or a crash.
+void RegisterApplicationRestart();
 
 // A dialog window from the program's dialog template templateId, owned by owner (may be null).
 // initialize runs once the window and its controls are in place, before it shows; when it returns

@@ -1,5 +1,6 @@
 #include "WinApp.h"
 
+#include "AppServices.h"
 #include "BackEnd.h"
 
 namespace {
@@ -15,6 +16,9 @@ CWinApp::~CWinApp() {
 }
 
 BOOL CWinApp::InitInstance() {
+    if ((m_dwRestartManagerSupportFlags & AFX_RESTART_MANAGER_SUPPORT_RESTART) != 0) {
+        RegisterWithRestartManager();
+    }
     return TRUE;
 }
 

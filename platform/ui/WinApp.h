@@ -14,7 +14,7 @@ public:
     explicit CWinApp(const WCHAR* appName = nullptr);
     ~CWinApp() override;
 
-    // The framework's own start-up; there is nothing of it to do here.
+    // The framework's own start-up: the restart manager's registration, as the flags ask.
     virtual BOOL InitInstance();
     virtual int ExitInstance();
 

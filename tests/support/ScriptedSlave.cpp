@@ -86,6 +86,11 @@ bool ScriptedSlave::WaitForAnswered(int count) {
                                      [&] { return answered_ >= count; });
 }
 
+int ScriptedSlave::Received() {
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
 std::uint16_t ScriptedSlave::RegisterValue(int request, int address) {
     return static_cast<std::uint16_t>(request << 8 | (address & 0xFF));
 }

@@ -65,6 +65,8 @@ public:
     // Waits until `count` requests have been answered in full (a late reply written, a silent
     // one passed over); false if that does not happen within a generous bound.
     bool WaitForAnswered(int count);
+    // How many requests have come in whole so far.
+    int Received();
 
     // The value of register `address` in the reply to the request numbered `request` (from 1).
     static std::uint16_t RegisterValue(int request, int address);

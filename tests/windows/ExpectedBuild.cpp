@@ -23,6 +23,21 @@ std::u16string Text(const WCHAR* text) {
     return text != nullptr ? std::u16string(text) : std::u16string();
 }
 
+std::vector<ExpectedControl> Controls(const DialogTemplate& dialog) {
+    std::vector<ExpectedControl> controls;
+    for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
+        const DialogControl& control = dialog.controls[i];
+        const DialogLayoutEntry share =
+            i < dialog.layout.entries.size() ? dialog.layout.entries[i] : DialogLayoutEntry{};
+        controls.push_back({WindowClassOf(control.kind), control.id, Text(control.text),
+                            ShowsTemplateText(control.kind), control.rect.x, control.rect.y,
+                            control.rect.cx, control.rect.cy, (control.style & WS_TABSTOP) != 0,
+                            share.moveX, share.moveY, share.growX, share.growY, control.style,
+                            control.exStyle, control.icon});
+    }
+    return controls;
+}
+
 }  // namespace
 
 ExpectedBuild ExpectedFor(std::string_view build) {
@@ -36,7 +51,8 @@ ExpectedBuild ExpectedFor(std::string_view build) {
                            Text(master.caption),
                            master.rect.cx,
                            master.rect.cy,
-                           {},
+                           Controls(master),
+                           Controls(Template(resources, IDD_ABOUTBOX)),
                            Text(Template(resources, IDD_ABOUTBOX).caption),
                            Text(resources.strings.front().text),
                            nettap ? u"Nettap" : u"Linetap",
@@ -46,15 +62,5 @@ ExpectedBuild ExpectedFor(std::string_view build) {
                            Text(Template(resources, IDD_TRAFFIC_DIALOG).caption),
                            Text(resources.strings.back().text),
                            IDM_TRAFFIC};
-    for (std::size_t i = 0; i < master.controls.size(); ++i) {
-        const DialogControl& control = master.controls[i];
-        const DialogLayoutEntry share =
-            i < master.layout.entries.size() ? master.layout.entries[i] : DialogLayoutEntry{};
-        expected.controls.push_back({WindowClassOf(control.kind), control.id, Text(control.text),
-                                     ShowsTemplateText(control.kind), control.rect.x,
-                                     control.rect.y, control.rect.cx, control.rect.cy,
-                                     (control.style & WS_TABSTOP) != 0, share.moveX, share.moveY,
-                                     share.growX, share.growY});
-    }
     return expected;
 }

@@ -16,6 +16,8 @@ struct ExpectedControl {
     short x, y, cx, cy;
     bool tabStop;
     short moveX, moveY, growX, growY;  // its entry of the resizing record
+    unsigned long style, exStyle;
+    unsigned icon;  // the icon resource an icon control shows
 };
 
 struct ExpectedBuild {
@@ -23,6 +25,7 @@ struct ExpectedBuild {
     std::u16string caption;
     short width, height;  // the master window's client area, in dialog units
     std::vector<ExpectedControl> controls;
+    std::vector<ExpectedControl> aboutControls;
     std::u16string aboutCaption;
     std::u16string aboutItem;  // string 101
     std::u16string fileDescription;

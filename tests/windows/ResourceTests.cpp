@@ -115,6 +115,128 @@ TEST_F(ResourceTest, TheManifestIsByteForByteTheProjects) {
     EXPECT_EQ(expected[0], 0xEF);  // the byte-order mark
 }
 
+// A control of a compiled dialog template (DLGITEMTEMPLATEEX), read back as the system reads it.
+struct TemplateItem {
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    short x = 0, y = 0, cx = 0, cy = 0;
+    DWORD id = 0;
+    std::wstring className;  // empty for a class given as an ordinal
+    WORD classOrdinal = 0;
+    std::wstring title;
+    WORD titleOrdinal = 0;
+};
+
+class TemplateReader {
+public:
+    explicit TemplateReader(const std::vector<unsigned char>& bytes) : bytes_(bytes) {}
+
+    // The controls of a DIALOGEX template; fewer than it declares where it ends early.
+    std::vector<TemplateItem> Items() {
+        std::vector<TemplateItem> items;
+        if (bytes_.size() < 26 || Word(0) != 1 || Word(2) != 0xFFFF) return items;
+        const DWORD style = DoubleWord(12);
+        const WORD count = Word(16);
+        at_ = 26;
+        std::wstring ignored;
+        WORD ordinal = 0;
+        NameOrOrdinal(&ignored, &ordinal);  // menu
+        NameOrOrdinal(&ignored, &ordinal);  // class
+        NameOrOrdinal(&ignored, &ordinal);  // caption
+        if ((style & DS_SETFONT) != 0) {
+            at_ += 6;
+            NameOrOrdinal(&ignored, &ordinal);  // face
+        }
+        for (WORD i = 0; i < count; ++i) {
+            at_ = (at_ + 3) & ~std::size_t{3};
+            if (at_ + 24 > bytes_.size()) break;
+            TemplateItem item;
+            item.exStyle = DoubleWord(at_ + 4);
+            item.style = DoubleWord(at_ + 8);
+            item.x = static_cast<short>(Word(at_ + 12));
+            item.y = static_cast<short>(Word(at_ + 14));
+            item.cx = static_cast<short>(Word(at_ + 16));
+            item.cy = static_cast<short>(Word(at_ + 18));
+            item.id = DoubleWord(at_ + 20);
+            at_ += 24;
+            NameOrOrdinal(&item.className, &item.classOrdinal);
+            NameOrOrdinal(&item.title, &item.titleOrdinal);
+            at_ += 2 + Word(at_);  // creation data
+            items.push_back(item);
+        }
+        return items;
+    }
+
+private:
+    WORD Word(std::size_t at) const {
+        return at + 2 <= bytes_.size() ? static_cast<WORD>(bytes_[at] | bytes_[at + 1] << 8) : 0;
+    }
+    DWORD DoubleWord(std::size_t at) const {
+        return Word(at) | static_cast<DWORD>(Word(at + 2)) << 16;
+    }
+
+    void NameOrOrdinal(std::wstring* name, WORD* ordinal) {
+        if (Word(at_) == 0xFFFF) {
+            *ordinal = Word(at_ + 2);
+            at_ += 4;
+            return;
+        }
+        for (; at_ + 2 <= bytes_.size() && Word(at_) != 0; at_ += 2) name->push_back(Word(at_));
+        at_ += 2;
+    }
+
+    const std::vector<unsigned char>& bytes_;
+    std::size_t at_ = 0;
+};
+
+// The ordinal a resource compiler writes for the class of a PUSHBUTTON, DEFPUSHBUTTON, GROUPBOX,
+// EDITTEXT, LTEXT, ICON or COMBOBOX row; 0 for a class it writes by name.
+WORD ClassOrdinal(const std::string& className) {
+    const struct {
+        const char* name;
+        WORD ordinal;
+    } kOrdinals[] = {{"Button", 0x80}, {"Edit", 0x81}, {"Static", 0x82}, {"ComboBox", 0x85}};
+    for (const auto& [name, ordinal] : kOrdinals) {
+        if (className == name) return ordinal;
+    }
+    return 0;
+}
+
+TEST_F(ResourceTest, TemplatesHoldEachControlAsTheTablesGiveIt) {
+    const struct {
+        const char* name;
+        WORD id;
+        const std::vector<ExpectedControl>& controls;
+    } kTemplates[] = {{"AboutBox", 100, Expected().aboutControls},
+                      {"MasterWindow", 102, Expected().controls}};
+    for (const auto& [name, id, controls] : kTemplates) {
+        const std::vector<unsigned char> bytes = Bytes(RT_DIALOG, MAKEINTRESOURCEW(id));
+        const std::vector<TemplateItem> items = TemplateReader(bytes).Items();
+        ASSERT_EQ(items.size(), controls.size()) << name;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const TemplateItem& item = items[i];
+            const ExpectedControl& control = controls[i];
+            SCOPED_TRACE(testing::Message() << name << ", control " << i << ", ID " << control.id);
+            const WORD ordinal = ClassOrdinal(control.className);
+            EXPECT_EQ(item.classOrdinal, ordinal);
+            // A class by name exactly as the tables spell it: msctls_netaddress.
+            EXPECT_EQ(item.className, ordinal != 0 ? L""
+                                                   : std::wstring(control.className.begin(),
+                                                                  control.className.end()));
+            EXPECT_EQ(item.style, control.style);
+            EXPECT_EQ(item.exStyle, control.exStyle);
+            EXPECT_EQ(static_cast<int>(item.id), control.id);
+            EXPECT_EQ((std::vector<short>{item.x, item.y, item.cx, item.cy}),
+                      (std::vector<short>{control.x, control.y, control.cx, control.cy}));
+            if (control.icon != 0) {
+                EXPECT_EQ(item.titleOrdinal, control.icon);
+            } else {
+                EXPECT_EQ(item.title, Wide(control.text));
+            }
+        }
+    }
+}
+
 TEST_F(ResourceTest, TheResizingRecordFollowsTheTemplate) {
     const std::vector<unsigned char> bytes = Bytes(L"AFX_DIALOG_LAYOUT", MAKEINTRESOURCEW(102));
     const auto& controls = Expected().controls;

@@ -95,6 +95,14 @@ std::vector<std::wstring> PortsStartingWith(const std::wstring& prefix) {
 const Step kClose = {"Close", IDC_BTN_CLOSE, {}, L"No return value\n"};
 const Step kFree = {"Free", IDC_BTN_FREE, {}, L"No return value\n"};
 const Step kConnect = {"Connect", IDC_BTN_CONNECT, {}, L"ret = 0 : No error\n"};
+// libmodbus leaves errno alone when the socket or handle it writes to is gone; the status line
+// names the cause all the same, as on Linux.
+const Step kReadAfterClose = {"ReadAfterClose",
+                              IDC_BTN_READ_REGISTERS,
+                              {{IDC_EDIT_RR_ADDR, L"3"}, {IDC_EDIT_RR_NB, L"2"}},
+                              L"ret = -1 : Bad file descriptor\n",
+                              IDC_EDIT_RR_DATA,
+                              L""};
 
 class SessionTest : public testing::Test {
 protected:
@@ -119,6 +127,7 @@ protected:
         Run(kConnect);
         for (const Step& step : kDataCalls) Run(step);
         Run(kClose);
+        Run(kReadAfterClose);
         Run(kFree);
         // After free, the context is gone: the library refuses the call.
         Run({"ConnectAfterFree", IDC_BTN_CONNECT, {}, L"ret = -1 : Invalid argument\n"});
@@ -142,9 +151,9 @@ TEST_F(SessionTest, TcpConnectToAClosedPortIsRefused) {
          IDC_BTN_NEW,
          {{IDC_NETADDR, L"127.0.0.1"}, {IDC_EDIT_PORT, L"1"}},
          L"errno = 0 : No error\n"});
-    program_->Click(IDC_BTN_CONNECT);
-    EXPECT_EQ(program_->Text(IDC_EDIT_RETURN).rfind(L"ret = -1 : ", 0), 0u)
-        << "the library's own text of the refusal";
+    Run({"Connect", IDC_BTN_CONNECT, {}, L"ret = -1 : Connection refused\n"});
+    // A fresh failure after a failure: the text is this call's, not the one before.
+    Run(kReadAfterClose);
 }
 
 TEST_F(SessionTest, OverRtuThroughAComPort) {
@@ -274,8 +283,8 @@ TEST_F(SessionTest, RtuConnectAtSettingsTheLibraryWouldChangeIsRefused) {
 TEST_F(SessionTest, RtuConnectToAMissingPortFailsPlainly) {
     if (!Environment().build.starts_with("linetap")) GTEST_SKIP() << "Linetap's link";
     Run({"NewRtu", IDC_BTN_NEW, {{IDC_NETADDR, L"COM200"}}, L"errno = 0 : No error\n"});
-    program_->Click(IDC_BTN_CONNECT);
-    EXPECT_EQ(program_->Text(IDC_EDIT_RETURN).rfind(L"ret = -1 : ", 0), 0u);
+    // As Linux words a device that is not there.
+    Run({"Connect", IDC_BTN_CONNECT, {}, L"ret = -1 : No such file or directory\n"});
 }
 
 }  // namespace

@@ -15,10 +15,15 @@ std::wstring WideVariable(const char* name) {
 }  // namespace
 
 const TestEnvironment& Environment() {
-    static const TestEnvironment environment{
-        Variable("MASTERS_BUILD"),        WideVariable("MASTERS_EXE"),
-        WideVariable("MASTERS_MANIFEST"), WideVariable("MASTERS_TCP_PORT"),
-        WideVariable("MASTERS_COM_PORT"), WideVariable("MASTERS_SCREENSHOT")};
+    static const TestEnvironment environment{Variable("MASTERS_BUILD"),
+                                             WideVariable("MASTERS_EXE"),
+                                             WideVariable("MASTERS_MANIFEST"),
+                                             WideVariable("MASTERS_TCP_PORT"),
+                                             WideVariable("MASTERS_COM_PORT"),
+                                             WideVariable("MASTERS_SCREENSHOT"),
+                                             std::atoi(Variable("MASTERS_FAULT_CONTROL").c_str()),
+                                             WideVariable("MASTERS_FAULT_TCP_PORT"),
+                                             WideVariable("MASTERS_FAULT_COM_PORT")};
     return environment;
 }
 

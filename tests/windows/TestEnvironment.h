@@ -13,6 +13,12 @@ struct TestEnvironment {
     std::wstring tcpPort;     // MASTERS_TCP_PORT: a TCP slave on 127.0.0.1
     std::wstring comPort;     // MASTERS_COM_PORT: a COM port linked to an RTU slave's line
     std::wstring screenshot;  // MASTERS_SCREENSHOT: where to save the master window's picture
+    // The fault table's scripted slave: its control port on 127.0.0.1 (MASTERS_FAULT_CONTROL,
+    // 0: none), and where it serves: a TCP port (MASTERS_FAULT_TCP_PORT) or a COM port linked
+    // to its line (MASTERS_FAULT_COM_PORT).
+    int faultControl;
+    std::wstring faultTcpPort;
+    std::wstring faultComPort;
 };
 
 const TestEnvironment& Environment();

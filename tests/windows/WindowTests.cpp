@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -260,6 +261,13 @@ TEST_F(MasterWindowTest, TheAboutItemOpensTheAboutBoxOwnedByTheMasterWindow) {
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(GetWindow(about, GW_OWNER), program_->Window());
     EXPECT_FALSE(IsWindowEnabled(program_->Window()));
+    // Centred on the master window, as the framework places a dialog over its owner.
+    RECT box;
+    RECT owner;
+    GetWindowRect(about, &box);
+    GetWindowRect(program_->Window(), &owner);
+    EXPECT_LE(std::abs((box.left + box.right) - (owner.left + owner.right)), 1);
+    EXPECT_LE(std::abs((box.top + box.bottom) - (owner.top + owner.bottom)), 1);
     SendMessageW(GetDlgItem(about, IDOK), BM_CLICK, 0, 0);
     // The box's modal loop ends after the click has returned; a loaded machine may take a while.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);

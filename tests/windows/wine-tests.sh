@@ -3,8 +3,8 @@
 # folder: first the tests written against the window layer's seam, on its Win32 back end (the
 # layer on its test dialog, Nettap's commands against a slave of their own on loopback); then each
 # build's tests beside the simulated slave: a TCP slave on loopback for Nettap, and an RTU slave
-# whose pseudo-terminal the prefix links as a COM port for Linetap. Saves a screenshot of each
-# build.
+# whose pseudo-terminal the prefix links as a COM port for Linetap; and beside the fault table's
+# scripted slaves, the same way. Saves a screenshot of each build.
 # Usage: wine-tests.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR
 set -euo pipefail
 windows_build=$(realpath "$1")
@@ -46,26 +46,63 @@ rtu_device=$(grep -m1 -o '/dev/[^ ]*' "$work/rtu-slave")
 # COM5 of the prefix is the slave's line.
 ln -s "$rtu_device" "$WINEPREFIX/dosdevices/com5"
 
+# The fault table's scripted slaves, as slave 9: "serving PORT|DEVICE control PORT". COM6 is the
+# RTU one's line.
+fault_slave=$linux_build/tests/fault-slave
+"$fault_slave" tcp 9 >"$work/tcp-fault-slave" &
+pids+=($!)
+"$fault_slave" rtu 9 >"$work/rtu-fault-slave" &
+pids+=($!)
+wait_until "grep -q control '$work/tcp-fault-slave' && grep -q control '$work/rtu-fault-slave'" 120
+read -r _ fault_tcp_port _ tcp_fault_control <"$work/tcp-fault-slave"
+read -r _ fault_rtu_device _ rtu_fault_control <"$work/rtu-fault-slave"
+ln -s "$fault_rtu_device" "$WINEPREFIX/dosdevices/com6"
+
 windows_path() { winepath -w "$1" 2>/dev/null; }
 tests=$(windows_path "$windows_build/windows_tests.exe")
 manifest=$(windows_path "$root/res/windows/app.manifest")
 mkdir -p "$screenshots"
 status=0
-# libmodbus on Windows reports a refused connect with another errno and text than on Linux;
-# SessionTests checks the refusal there as the Windows library gives it.
-filter_nettap_tests=-NettapSessionTest.AFailedConnectThenCloseAndFreeKeepItsNumbers
 for suite in platform_ui_tests nettap_tests; do
     echo "== $suite on the Win32 back end under Wine"
-    filter=filter_$suite
-    wine "$(windows_path "$windows_build/$suite.exe")" --gtest_brief=1 \
-        --gtest_filter="${!filter:-*}" || status=1
+    wine "$(windows_path "$windows_build/$suite.exe")" --gtest_brief=1 || status=1
 done
 for build in nettap-en nettap-ja linetap-en linetap-ja; do
     echo "== $build under Wine"
     bitmap=$work/$build.bmp
+    fault_control=$tcp_fault_control
+    [[ $build == linetap* ]] && fault_control=$rtu_fault_control
     MASTERS_BUILD=$build MASTERS_EXE=$(windows_path "$windows_build/$build.exe") \
         MASTERS_MANIFEST=$manifest MASTERS_TCP_PORT=$tcp_port MASTERS_COM_PORT=COM5 \
+        MASTERS_FAULT_CONTROL=$fault_control MASTERS_FAULT_TCP_PORT=$fault_tcp_port \
+        MASTERS_FAULT_COM_PORT=COM6 \
         MASTERS_SCREENSHOT=$(windows_path "$bitmap") wine "$tests" --gtest_brief=1 || status=1
     [[ -f $bitmap ]] && convert "$bitmap" "$screenshots/$build.png"
+    # Start-up registers with the restart manager; the one icon handle comes from LoadIconW.
+    imports=$(x86_64-w64-mingw32-objdump -p "$windows_build/$build.exe")
+    for call in RegisterApplicationRestart LoadIconW; do
+        grep -qw "$call" <<<"$imports" || { echo "$build does not import $call" >&2; status=1; }
+    done
+    if grep -qw LoadImageW <<<"$imports"; then
+        echo "$build loads a second icon image (LoadImageW)" >&2
+        status=1
+    fi
 done
+
+# The slave for Windows serves TCP alone, and says so.
+echo "== modbus-slave.exe under Wine"
+help=$(wine "$windows_build/modbus-slave.exe" --help | tr -d '\r')
+if ! grep -q '^usage: modbus-slave tcp' <<<"$help" || grep -q 'rtu' <<<"$help" ||
+    ! grep -q 'Modbus TCP only' <<<"$help"; then
+    echo "modbus-slave.exe --help offers what it cannot do:" >&2
+    echo "$help" >&2
+    status=1
+fi
+if refusal=$(wine "$windows_build/modbus-slave.exe" rtu 2>&1 >/dev/null | tr -d '\r'); then
+    echo "modbus-slave.exe rtu did not fail" >&2
+    status=1
+elif ! grep -q 'tcp only' <<<"$refusal"; then
+    echo "modbus-slave.exe rtu: '$refusal'" >&2
+    status=1
+fi
 exit $status

@@ -53,14 +53,60 @@ std::string Rect(const DialogRect& rect) {
            ", " + std::to_string(rect.cy);
 }
 
-// Every control as a CONTROL statement: its class, style and extended style exactly as the
-// table gives them, with none of the defaults the shorthand statements would add.
+// The statement a resource compiler stores with the class as an ordinal, and the styles it adds
+// to the style written; null where the kind has none.
+struct Statement {
+    const char* keyword;
+    DWORD addedStyle;
+    bool takesText;
+};
+
+const Statement* StatementOf(const DialogControl& control) {
+    static constexpr DWORD kAlways = WS_CHILD | WS_VISIBLE;
+    static constexpr Statement kPushButton{"PUSHBUTTON", kAlways | WS_TABSTOP, true};
+    static constexpr Statement kDefPushButton{"DEFPUSHBUTTON",
+                                              kAlways | WS_TABSTOP | BS_DEFPUSHBUTTON, true};
+    static constexpr Statement kEditText{"EDITTEXT", kAlways | WS_TABSTOP | WS_BORDER, false};
+    static constexpr Statement kComboBox{"COMBOBOX", kAlways | WS_TABSTOP, false};
+    static constexpr Statement kLText{"LTEXT", kAlways | WS_GROUP, true};
+    static constexpr Statement kGroupBox{"GROUPBOX", kAlways | BS_GROUPBOX, true};
+    static constexpr Statement kIcon{"ICON", kAlways | SS_ICON, true};
+    switch (control.kind) {
+        case ControlKind::PushButton:
+            return (control.style & 0xF) == BS_DEFPUSHBUTTON ? &kDefPushButton : &kPushButton;
+        case ControlKind::EditText:
+            return &kEditText;
+        case ControlKind::ComboBox:
+            return &kComboBox;
+        case ControlKind::LText:
+            return &kLText;
+        case ControlKind::GroupBox:
+            return &kGroupBox;
+        case ControlKind::Icon:
+            return &kIcon;
+        case ControlKind::NetAddress:
+            break;
+    }
+    return nullptr;
+}
+
+// A control as its kind's own statement, with its style and extended style as the table gives
+// them; a CONTROL statement, which adds nothing, for a kind without one or a style the statement
+// would add to.
 std::string Control(const DialogControl& control) {
     const std::string text =
         control.kind == ControlKind::Icon ? std::to_string(control.icon) : Quoted(control.text);
+    const std::string place = Rect(control.rect);
+    const std::string styles = Hex(control.style) + ", " + Hex(control.exStyle) + "\n";
+    const Statement* statement = StatementOf(control);
+    if (statement != nullptr && (control.style & statement->addedStyle) == statement->addedStyle) {
+        return std::string("    ") + statement->keyword + " " +
+               (statement->takesText ? text + ", " : "") + std::to_string(control.id) + ", " +
+               place + ", " + styles;
+    }
     return "    CONTROL " + text + ", " + std::to_string(control.id) + ", \"" +
-           WindowClassOf(control.kind) + "\", " + Hex(control.style) + ", " + Rect(control.rect) +
-           ", " + Hex(control.exStyle) + "\n";
+           WindowClassOf(control.kind) + "\", " + Hex(control.style) + ", " + place + ", " +
+           Hex(control.exStyle) + "\n";
 }
 
 std::string Dialog(const DialogTemplate& dialog) {

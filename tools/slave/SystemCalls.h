@@ -23,6 +23,8 @@ bool IsLoopbackIPv4(const std::string& address);
 int Listen(const std::string& address, int port, int* boundPort);
 int Accept(int listener);
 
+// Whether the system has pseudo-terminals, on which the slave serves RTU.
+extern const bool kHasPseudoTerminals;
 // A raw pseudo-terminal pair: the side the slave speaks on, and the device a master opens.
 // False where the system has none.
 bool OpenRawPseudoTerminal(int* line, int* device, std::string* devicePath);

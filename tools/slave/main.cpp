@@ -19,19 +19,31 @@ constexpr int kDefaultSlaveId = 1;
 constexpr int kHighestSlaveId = 247;  // above it the protocol reserves the addresses
 constexpr int kHighestPort = 65535;
 
+constexpr char kPurpose[] =
+    "A simulated slave to try Nettap (tcp) or Linetap (rtu) without a device. It listens on\n"
+    "nothing but this machine, prints where it serves and how to connect, and runs until\n"
+    "Ctrl+C.\n";
+// RTU is served on a pseudo-terminal, which Windows has not.
+constexpr char kPurposeTcpOnly[] =
+    "A simulated slave to try Nettap without a device. It listens on nothing but this\n"
+    "machine, prints where it serves and how to connect, and runs until Ctrl+C. It serves\n"
+    "Modbus TCP only: this system has no pseudo-terminals to serve Modbus RTU on.\n";
+
 void PrintUsage() {
     std::printf(
         "usage: modbus-slave tcp [PORT]       serve Modbus TCP on 127.0.0.1 (default port %d;\n"
-        "                                     0 takes any free port)\n"
-        "       modbus-slave rtu [SLAVE_ID]   serve Modbus RTU as slave 1..%d (default %d) on a\n"
-        "                                     new pseudo-terminal, 9600 baud, 8 data bits, no\n"
-        "                                     parity, 1 stop bit\n"
-        "       modbus-slave --help | --version\n"
-        "\n"
-        "A simulated slave to try Nettap (tcp) or Linetap (rtu) without a device. It listens on\n"
-        "nothing but this machine, prints where it serves and how to connect, and runs until\n"
-        "Ctrl+C.\n",
-        kDefaultTcpPort, kHighestSlaveId, kDefaultSlaveId);
+        "                                     0 takes any free port)\n",
+        kDefaultTcpPort);
+    if (os::kHasPseudoTerminals) {
+        std::printf(
+            "       modbus-slave rtu [SLAVE_ID]   serve Modbus RTU as slave 1..%d (default %d) "
+            "on a\n"
+            "                                     new pseudo-terminal, 9600 baud, 8 data bits, no\n"
+            "                                     parity, 1 stop bit\n",
+            kHighestSlaveId, kDefaultSlaveId);
+    }
+    std::printf("       modbus-slave --help | --version\n\n%s",
+                os::kHasPseudoTerminals ? kPurpose : kPurposeTcpOnly);
 }
 
 constexpr char kContents[] =
@@ -87,9 +99,15 @@ int main(int argc, char* argv[]) {
         std::printf("%s %s\n", kProgram, MASTERS_VERSION);
         return 0;
     }
-    if (argc < 2) return BadUsage("no mode given: tcp or rtu");
+    if (argc < 2) {
+        return BadUsage(os::kHasPseudoTerminals ? "no mode given: tcp or rtu"
+                                                : "no mode given: tcp");
+    }
     if (argc > 3) return BadUsage("too many arguments");
     const std::string mode = argv[1];
+    if (mode == "rtu" && !os::kHasPseudoTerminals) {
+        return BadUsage("rtu needs a pseudo-terminal, which this system has not; tcp only");
+    }
     if (mode != "tcp" && mode != "rtu") return BadUsage("unknown mode '" + mode + "'");
     const bool tcp = mode == "tcp";
     std::optional<int> number = tcp ? kDefaultTcpPort : kDefaultSlaveId;

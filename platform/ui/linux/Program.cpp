@@ -54,4 +54,7 @@ bool InitCommonControls(std::uint32_t /*classes*/) {
     return true;
 }
 
+// The session manager of a Linux desktop restarts what it saved itself; there is nothing to ask.
+void RegisterApplicationRestart() {}
+
 }  // namespace backend

@@ -8,6 +8,7 @@
 #include <commctrl.h>  // needs <windows.h> before it
 // clang-format on
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,26 @@ void EnsureNetAddressClass() {
     RegisterClassExW(&edit);
 }
 
+// Places window centred on owner, within the work area of owner's monitor.
+void CenterOnOwner(HWND window, HWND owner) {
+    RECT box{};
+    RECT over{};
+    GetWindowRect(window, &box);
+    GetWindowRect(owner, &over);
+    const LONG width = box.right - box.left;
+    const LONG height = box.bottom - box.top;
+    LONG x = (over.left + over.right) / 2 - width / 2;
+    LONG y = (over.top + over.bottom) / 2 - height / 2;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& area = monitor.rcWork;
+        x = std::max(area.left, std::min(x, area.right - width));
+        y = std::max(area.top, std::min(y, area.bottom - height));
+    }
+    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void RecordFirstPlaces(HWND dialog, DialogState& state) {
     RECT client;
     GetClientRect(dialog, &client);
@@ -132,7 +153,7 @@ LRESULT CALLBACK DialogWindowProcedure(HWND window, UINT message, WPARAM wParam,
     }
     LRESULT result = state->host->Deliver(message, wParam, lParam);
     if (message == WM_QUERYDRAGICON && result != 0) {
-        result = reinterpret_cast<LRESULT>(reinterpret_cast<const IconData*>(result)->big);
+        result = reinterpret_cast<LRESULT>(reinterpret_cast<const IconData*>(result)->handle);
     }
     return result;
 }
@@ -146,7 +167,10 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM, LPARAM lPara
     // its dialogs; the system's procedure is their default processing.
     state->systemProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
         window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DialogWindowProcedure)));
-    return (*state->initialize)(Native(window)) ? TRUE : FALSE;
+    const BOOL focusFirstTabStop = (*state->initialize)(Native(window)) ? TRUE : FALSE;
+    // The framework opens a dialog that its initialisation left in place over its owner.
+    if (HWND owner = GetWindow(window, GW_OWNER)) CenterOnOwner(window, owner);
+    return focusFirstTabStop;
 }
 
 // The dialog whose keys a message takes: the modeless dialog of the window it is for, else the
@@ -187,6 +211,11 @@ int RunProgram(int /*argc*/, char* /*argv*/[], const std::function<bool()>& star
 bool InitCommonControls(std::uint32_t classes) {
     const INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), classes};
     return InitCommonControlsEx(&init) != FALSE;
+}
+
+void RegisterApplicationRestart() {
+    // The programs take no command line; the result changes nothing in the program.
+    ::RegisterApplicationRestart(nullptr, 0);
 }
 
 NativeWindow* CreateDialogWindow(unsigned templateId, NativeWindow* owner, DialogWindowHost& host,
@@ -334,11 +363,9 @@ std::intptr_t DefaultProcessing(NativeWindow* window, unsigned message, std::uin
                                 std::intptr_t lParam) {
     const HWND handle = Hwnd(window);
     if (message == WM_SETICON) {
-        // The layer's icon holds the system's icons of both sizes.
+        // The layer's icon holds the system's handle, for either size.
         const auto* icon = reinterpret_cast<const IconData*>(lParam);
-        lParam = icon == nullptr
-                     ? 0
-                     : reinterpret_cast<LPARAM>(wParam == ICON_BIG ? icon->big : icon->small);
+        lParam = icon == nullptr ? 0 : reinterpret_cast<LPARAM>(icon->handle);
     }
     if (DialogState* state = StateOf(handle); state != nullptr && state->systemProcedure) {
         return CallWindowProcW(state->systemProcedure, handle, message, wParam, lParam);
@@ -347,14 +374,8 @@ std::intptr_t DefaultProcessing(NativeWindow* window, unsigned message, std::uin
 }
 
 const IconData* LoadIconGroup(unsigned id) {
-    HINSTANCE module = GetModuleHandleW(nullptr);
-    const auto load = [&](int width, int height) {
-        return static_cast<HICON>(
-            LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, width, height, LR_DEFAULTCOLOR));
-    };
-    const IconData icon{load(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)),
-                        load(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON))};
-    return icon.big != nullptr ? new IconData(icon) : nullptr;
+    const HICON handle = ::LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id));
+    return handle != nullptr ? new IconData{handle} : nullptr;
 }
 
 int SystemMetric(int index) {
@@ -373,7 +394,7 @@ void EndPaint(PaintTarget* target) {
 }
 
 bool DrawIcon(PaintTarget* target, int x, int y, const IconData& icon) {
-    return ::DrawIcon(target->dc, x, y, icon.big) != FALSE;
+    return ::DrawIcon(target->dc, x, y, icon.handle) != FALSE;
 }
 
 void FillBackground(PaintTarget* target, const ControlPlace& rect) {

@@ -63,6 +63,8 @@ int Accept(int listener) {
     return accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
 }
 
+const bool kHasPseudoTerminals = true;
+
 bool OpenRawPseudoTerminal(int* line, int* device, std::string* devicePath) {
     char name[256] = {};
     if (openpty(line, device, name, nullptr, nullptr) == -1) return false;

@@ -67,6 +67,8 @@ int Accept(int listener) {
     return Descriptor(accept(listener, nullptr, nullptr));
 }
 
+const bool kHasPseudoTerminals = false;
+
 bool OpenRawPseudoTerminal(int*, int*, std::string*) {
     SetLastError(ERROR_NOT_SUPPORTED);
     return false;
