@@ -6,6 +6,7 @@
 #include "core/TrafficRow.h"
 #include "core/WireTrace.h"
 #include "platform/crt/Conversion.h"
+#include "platform/ui/LiveRegion.h"
 #include "res/resource.h"
 
 CTrafficDlg::CTrafficDlg(CWnd* owner, modbus_t* const& context)
@@ -20,6 +21,13 @@ void CTrafficDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_EDIT_TIMEOUT_RETURN, m_editTimeoutReturn);
     DDX_Control(pDX, IDC_EDIT_TRAFFIC, m_editTraffic);
     DDX_Control(pDX, IDC_EDIT_VALUES, m_editValues);
+}
+
+BOOL CTrafficDlg::OnInitDialog() {
+    CDialogEx::OnInitDialog();
+    // A setter's answer is spoken as the master window's are.
+    MarkAsLiveRegion(m_editTimeoutReturn);
+    return TRUE;
 }
 
 const MessageMap* CTrafficDlg::GetMessageMap() const {

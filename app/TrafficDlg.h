@@ -39,6 +39,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
     void OnOK() override;  // the window has no OK: Enter does nothing here
     void OnCancel() override;
     const MessageMap* GetMessageMap() const override;

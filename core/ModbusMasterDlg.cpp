@@ -4,6 +4,7 @@
 #include "StatusLine.h"
 #include "platform/crt/Conversion.h"
 #include "platform/crt/Format.h"
+#include "platform/ui/LiveRegion.h"
 #include "res/resource.h"
 
 CModbusMasterDlg::CModbusMasterDlg() : CDialogEx(IDD_MASTER_DIALOG) {}
@@ -34,6 +35,13 @@ void CModbusMasterDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_EDIT_WRS_NB, m_editWriteRegsNb);
     DDX_Control(pDX, IDC_EDIT_WRS_DATA, m_editWriteRegsData);
     DDX_Control(pDX, IDC_EDIT_RETURN, m_editReturn);
+}
+
+BOOL CModbusMasterDlg::OnInitDialog() {
+    CDialogEx::OnInitDialog();
+    // Each click's answer is spoken as it comes, while the focus stays on the button.
+    MarkAsLiveRegion(m_editReturn);
+    return TRUE;
 }
 
 const MessageMap* CModbusMasterDlg::GetMessageMap() const {

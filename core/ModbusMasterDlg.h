@@ -23,11 +23,16 @@ inline constexpr int kDataTextCapacity = 5000;
 
 inline constexpr WCHAR kSuccessText[] = u"No error";
 
+// A Modbus start address is 16 bits wide; libmodbus would cut a wider one to its low bits.
+inline constexpr int kLowestAddress = 0;
+inline constexpr int kHighestAddress = 0xFFFF;
+
 class CModbusMasterDlg : public CDialogEx {
 protected:
     CModbusMasterDlg();
 
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
     const MessageMap* GetMessageMap() const override;
 
     // A field's text, read into m_fieldText and converted as a decimal number.
@@ -45,11 +50,19 @@ protected:
     void ShowStatus();
 
     // What a link needs besides the library's own connect and close; a TCP link needs nothing.
+    // Before connect: 0 when the library may open the link, else the error number for which the
+    // connect is refused untried. After a 0 the link is reserved for this context: a failed
+    // connect gives it back with ReleaseLink, a successful one takes it with ClaimLink.
+    virtual int ReserveLink() { return 0; }
     // After a successful connect: 0 when the link is as asked, else the error number for which
-    // the connect is undone.
+    // the connect is undone (the link is let go again, for the caller to close).
     virtual int ClaimLink() { return 0; }
-    // Right before close: gives up what ClaimLink took.
+    // Right before close, and after a failed connect: gives up what ReserveLink and ClaimLink
+    // took.
     virtual void ReleaseLink() {}
+    // Right before free, which releases the context as it stands: its link stays taken until
+    // the program ends, as the library keeps it open.
+    virtual void ForgetLink() {}
 
     // A read or multiple write succeeded when it returned its count; -1 is always a failure.
     bool ReturnedCount() const { return m_ret == m_nb && m_ret != -1; }
@@ -124,8 +137,8 @@ private:
                           int (*write)(modbus_t*, int, int, const Element*),
                           Element (&source)[Capacity]);
 
-    // Makes a data call on a line emptied of stale input, unless the context could not address
-    // a slave (see the definition).
+    // Makes a data call on a line emptied of stale input, unless its start address or the
+    // context could not address a slave (see the definition).
     template <typename Call>
     int DataCall(Call call);
 
@@ -133,19 +146,22 @@ private:
     void ComposeCountStatus();
 };
 
-// libmodbus aborts the whole process when it builds a serial request for a context whose slave
-// was never set. Such a call fails here instead, the way the library fails any other.
+// libmodbus would send a start address beyond 16 bits cut to its low bits, naming another
+// register, and it aborts the whole process when it builds a serial request for a context whose
+// slave was never set. Such calls fail here instead, the way the library fails any other.
 // A reply that came after its request had timed out still waits in the line or socket, and the
 // library would take it for the answer to the next request: a master has nothing else pending
 // before it sends, so whatever is there is discarded first.
 template <typename Call>
 int CModbusMasterDlg::DataCall(Call call) {
+    const bool addressable = m_addr >= kLowestAddress && m_addr <= kHighestAddress &&
+                             (m_ctx == nullptr || modbus_get_slave(m_ctx) != -1);
+    if (!addressable) {
+        BeginLibraryCall();
+        errno = EINVAL;
+        return -1;
+    }
     if (m_ctx != nullptr) {
-        if (modbus_get_slave(m_ctx) == -1) {
-            BeginLibraryCall();
-            errno = EINVAL;
-            return -1;
-        }
         modbus_flush(m_ctx);  // its result says nothing about the call that follows
     }
     BeginLibraryCall();

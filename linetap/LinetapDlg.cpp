@@ -96,9 +96,14 @@ void CLinetapDlg::OnBnClickedBtnNew() {
     // A context held before is left as it is: neither closed nor freed.
     BeginLibraryCall();
     m_ctx = modbus_new_rtu(devicePath, baud, parity, dataBits, stopBits);
+    m_devicePath = devicePath;
     m_lineAsked = {baud, parity, dataBits, stopBits};
     ComposeErrnoStatus(m_ctx != nullptr);
     ShowStatus();
+}
+
+int CLinetapDlg::ReserveLink() {
+    return ReserveSerialLine(m_ctx, m_devicePath.c_str());
 }
 
 int CLinetapDlg::ClaimLink() {
@@ -107,6 +112,10 @@ int CLinetapDlg::ClaimLink() {
 
 void CLinetapDlg::ReleaseLink() {
     ReleaseSerialLine(m_ctx);
+}
+
+void CLinetapDlg::ForgetLink() {
+    ForgetSerialLine(m_ctx);
 }
 
 void CLinetapDlg::OnBnClickedBtnSetSlave() {

@@ -4,6 +4,7 @@
 // slave ID.
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,8 +25,10 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     const MessageMap* GetMessageMap() const override;
+    int ReserveLink() override;
     int ClaimLink() override;
     void ReleaseLink() override;
+    void ForgetLink() override;
 
     CComboBox m_comboBaud;
     CComboBox m_comboDataBit;
@@ -33,7 +36,9 @@ protected:
     CComboBox m_comboParity;
     CEdit m_editSlave;
 
-    // The settings the context in m_ctx was created with, which connect holds the line to.
+    // The device and settings the context in m_ctx was created with, which connect holds the
+    // line to.
+    std::string m_devicePath;
     SerialLineSettings m_lineAsked{};
 
 private:

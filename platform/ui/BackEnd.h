@@ -59,6 +59,11 @@ int GetText(NativeWindow* window, char16_t* buffer, int capacity);
 void SetText(NativeWindow* window, const char16_t* text);
 // Adds line at the end of a text of many lines and drops its first lines beyond keptLines.
 void AppendLine(NativeWindow* edit, std::u16string_view line, int keptLines);
+// Makes the control a live region (LiveRegion.h): from now on each text it is given is announced
+// to assistive technology.
+void MarkLiveRegion(NativeWindow* control);
+// After the control's text was set to text: announces it if the control is a live region.
+void AnnounceIfLiveRegion(NativeWindow* control, const char16_t* text);
 // Clicks a push button as the mouse would: the dialog gets its BN_CLICKED command.
 void Click(NativeWindow* button);
 bool IsMinimised(NativeWindow* window);

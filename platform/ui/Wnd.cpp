@@ -71,7 +71,9 @@ int CWnd::GetWindowTextW(WCHAR* buffer, int maxCount) const {
 }
 
 void CWnd::SetWindowTextW(const WCHAR* text) {
-    if (m_window != nullptr) backend::SetText(m_window, text);
+    if (m_window == nullptr) return;
+    backend::SetText(m_window, text);
+    backend::AnnounceIfLiveRegion(m_window, text);
 }
 
 BOOL CWnd::IsIconic() const {

@@ -2,8 +2,11 @@
 """What a screen reader and a keyboard user find in a master window, read through AT-SPI.
 
 Usage: atspi_check.py CHECK BUILD PID WINDOW, where CHECK is one of
-  names   every control is named; every field by its label in the build's language, tied to it
-  menus   Shift+F10 and the Menu key open the focused control's menu, else the window menu
+  names   every control is named; every field by its label in the build's language, tied to it;
+          each titled frame holds its fields and its button, parent and child agreeing
+  menus   Shift+F10 and the Menu key open the focused control's menu, else the window menu,
+          on its first item
+  announce  each click's status line is heard, as text and as a notification, the focus staying
   reach   the window lies on the screen and modbus_free, scrolled to, can be clicked
 """
 import subprocess
@@ -16,27 +19,35 @@ from gi.repository import GLib
 # Every wait is bounded for a loaded machine and ends as soon as its condition holds.
 WAIT_SECONDS = 60
 
-# The fields of each build in template order, by the names a reader hears: the eight frames both
-# programs share, and each program's own connection fields.
-FRAMES_EN = [
-    "Start Address:", "Length:", "Start Address:", "Send Data(Bin):", "Recieve Data(Bin):",
-    "Return Code:", "Start Address:", "Length:", "Recieve Data(Bin):", "Start Address:",
-    "Length:", "Revieve Data(Hex):", "Start Address:", "Length:", "Revieve Data(Hex):",
-    "Start Address:", "Send Data(Hex):", "Start Address:", "Length:", "Send Data(Bin):",
-    "Start Address:", "Length:", "Send Data(Hex):"]
-FRAMES_JA = [
-    "スタートアドレス:", "長さ:", "スタートアドレス:", "送信データ(2進数):", "受信データ(2進数):",
-    "戻り値:", "スタートアドレス:", "長さ:", "受信データ(2進数):", "スタートアドレス:", "長さ:",
-    "受信データ(16進数):", "スタートアドレス:", "長さ:", "受信データ(16進数):",
-    "スタートアドレス:", "送信データ(16進数):", "スタートアドレス:", "長さ:",
-    "送信データ(2進数):", "スタートアドレス:", "長さ:", "送信データ(16進数):"]
-EXPECTED_FIELDS = {
-    "linetap-en": FRAMES_EN + ["COM Port:", "Databit:", "Paritybit:", "Stopbit:", "Baudrate:",
-                               "Slave ID:"],
-    "linetap-ja": FRAMES_JA + ["COMポート:", "データビット:", "パリティビット:", "ストップビット:",
-                               "ボーレート:", "スレーブID:"],
-    "nettap-en": ["Port:"] + FRAMES_EN + ["IP Address:"],
-    "nettap-ja": ["Port:"] + FRAMES_JA + ["IPアドレス:"]}
+# What a reader finds in each build, by the names a reader hears: the eight frames both programs
+# share, each with its fields and its button, and the fields outside every frame, in template
+# order.
+FIELD_NAMES = {
+    "en": {"start": "Start Address:", "length": "Length:", "received bits": "Recieve Data(Bin):",
+           "received words": "Revieve Data(Hex):", "sent bits": "Send Data(Bin):",
+           "sent words": "Send Data(Hex):", "status": "Return Code:"},
+    "ja": {"start": "スタートアドレス:", "length": "長さ:", "received bits": "受信データ(2進数):",
+           "received words": "受信データ(16進数):", "sent bits": "送信データ(2進数):",
+           "sent words": "送信データ(16進数):", "status": "戻り値:"},
+}
+FRAMES = [
+    ("ReadCoils (FC1)", ["start", "length", "received bits"], "modbus_read_bits"),
+    ("ReadDiscreteInputs (FC2)", ["start", "length", "received bits"], "modbus_read_input_bits"),
+    ("ReadHoldingRegisters (FC3)", ["start", "length", "received words"], "modbus_read_registers"),
+    ("ReadInputRegisters (FC4)", ["start", "length", "received words"],
+     "modbus_read_input_registers"),
+    ("WriteSingleCoil (FC5)", ["start", "sent bits"], "modbus_write_bit"),
+    ("WriteSingleRegister (FC6)", ["start", "sent words"], "modbus_write_register"),
+    ("WriteMultipleCoils (FC15)", ["start", "length", "sent bits"], "modbus_write_bits"),
+    ("WriteMultipleRegisters (FC16)", ["start", "length", "sent words"], "modbus_write_registers"),
+]
+FIELDS_OUTSIDE_FRAMES = {
+    "linetap-en": ["Return Code:", "COM Port:", "Databit:", "Paritybit:", "Stopbit:", "Baudrate:",
+                   "Slave ID:"],
+    "linetap-ja": ["戻り値:", "COMポート:", "データビット:", "パリティビット:", "ストップビット:",
+                   "ボーレート:", "スレーブID:"],
+    "nettap-en": ["Port:", "Return Code:", "IP Address:"],
+    "nettap-ja": ["Port:", "戻り値:", "IPアドレス:"]}
 
 WINDOW_MENU = {
     "en": ["Restore", "Move", "Size", "Minimize", "Maximize", "Close"],
@@ -90,56 +101,94 @@ def labelled_by(node):
             if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
 
 
+def reading_order(node):
+    """The objects a reader meets in the dialog, frames' contents in their frames."""
+    for child in node:
+        yield child
+        if child.getRole() == pyatspi.ROLE_PANEL:
+            yield from reading_order(child)
+
+
 def check_names(dialog):
     unnamed = [f"{node.getRoleName()} under {node.parent.name!r}"
                for node in descendants(dialog) if not node.name]
     if unnamed:
         fail(f"{len(unnamed)} unnamed: {unnamed}")
-    fields = [child for child in dialog if child.getRole() in FIELD_ROLES]
+    # Parent and child agree everywhere: a reader going up finds what it came down from.
+    for node in [dialog, *descendants(dialog)]:
+        for index, child in enumerate(node):
+            if child.parent != node or child.getIndexInParent() != index:
+                fail(f"{child.getRoleName()} {child.name!r} is child {index} of {node.name!r}, "
+                     f"but names {child.parent.name!r} as its parent, index {child.getIndexInParent()}")
+    fields = [node for node in reading_order(dialog) if node.getRole() in FIELD_ROLES]
     for field in fields:
         labels = labelled_by(field)
         if [label.name for label in labels] != [field.name]:
             fail(f"{field.getRoleName()} {field.name!r} is labelled by {[l.name for l in labels]}")
-    names = [field.name for field in fields]
-    if names != EXPECTED_FIELDS[BUILD]:
-        fail(f"fields named {names}")
-    frames = [child.name for child in dialog if child.getRole() == pyatspi.ROLE_PANEL]
-    print(f"{BUILD}: {len(fields)} fields named by their labels, {len(frames)} named frames, "
-          f"{sum(1 for _ in descendants(dialog))} accessible objects, 0 unnamed")
+    outside = [child.name for child in dialog if child.getRole() in FIELD_ROLES]
+    if outside != FIELDS_OUTSIDE_FRAMES[BUILD]:
+        fail(f"fields outside the frames named {outside}")
+    names = FIELD_NAMES[BUILD.rsplit("-", 1)[1]]
+    expected = [(title, [names[field] for field in frame_fields], [button])
+                for title, frame_fields, button in FRAMES]
+    frames = [(frame.name, [child.name for child in frame if child.getRole() in FIELD_ROLES],
+               [child.name for child in frame if child.getRole() == pyatspi.ROLE_PUSH_BUTTON])
+              for frame in dialog if frame.getRole() == pyatspi.ROLE_PANEL]
+    if frames != expected:
+        fail(f"frames hold {frames}")
+    print(f"{BUILD}: {len(fields)} fields named by their labels, {len(frames)} named frames "
+          f"holding their fields and buttons, {sum(1 for _ in descendants(dialog))} accessible "
+          f"objects, 0 unnamed")
 
 
-def open_menu(key):
-    """Presses key and returns the items of the menu that shows, then closes it with Escape.
-    Menus are no children of the application; a reader learns of them as they show."""
-    items = []
-
-    def on_showing(event):
-        if event.detail1 and event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
-            items.extend((item.name, item.getState().contains(pyatspi.STATE_ENABLED))
-                         for item in event.source if item.getRole() == pyatspi.ROLE_MENU_ITEM)
-            pyatspi.Registry.stop()
-
-    def press():
-        subprocess.run(["xdotool", "key", key], check=True)
-        return False
-
-    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
-    GLib.timeout_add(100, press)
-    timer = GLib.timeout_add_seconds(WAIT_SECONDS, pyatspi.Registry.stop)
+def run_listening(events, on_event, act):
+    """Listens to the events with on_event while act runs, until on_event stops the registry or
+    the wait is over."""
+    for event in events:
+        pyatspi.Registry.registerEventListener(on_event, event)
+    GLib.timeout_add(100, lambda: act() and False)
+    timer = GLib.timeout_add_seconds(WAIT_SECONDS, lambda: pyatspi.Registry.stop() or True)
     pyatspi.Registry.start()
     GLib.source_remove(timer)
-    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    for event in events:
+        pyatspi.Registry.deregisterEventListener(on_event, event)
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def open_menu(key_name):
+    """Presses the key and returns the items of the menu that shows, and which of them has the
+    focus as the menu opens; then closes it with Escape. Menus are no children of the
+    application; a reader learns of them as they show."""
+    items, focused = [], []
+
+    def on_event(event):
+        role = event.source.getRole()
+        if not event.detail1 or role not in (pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU_ITEM):
+            return
+        if event.type.startswith("object:state-changed:showing") and not items:
+            items.extend((item.name, item.getState().contains(pyatspi.STATE_ENABLED))
+                         for item in event.source if item.getRole() == pyatspi.ROLE_MENU_ITEM)
+        elif event.type.startswith("object:state-changed:focused") and role == pyatspi.ROLE_MENU_ITEM:
+            focused.append(event.source.name)
+        if items and focused:
+            pyatspi.Registry.stop()
+
+    run_listening(["object:state-changed:showing", "object:state-changed:focused"], on_event,
+                  lambda: key(key_name))
     if not items:
-        fail(f"no menu after {key} within {WAIT_SECONDS} s")
-    subprocess.run(["xdotool", "key", "Escape"], check=True)
-    return items
+        fail(f"no menu after {key_name} within {WAIT_SECONDS} s")
+    key("Escape")
+    return items, focused
 
 
 def check_menus(dialog):
     language = BUILD.rsplit("-", 1)[1]
     for key in ("shift+F10", "Menu"):
         # The focus starts on a button, which has no menu of its own: the window menu opens.
-        items = open_menu(key)
+        items, focused = open_menu(key)
         names = [name.split("\t")[0] for name, _ in items]
         if names[:6] != WINDOW_MENU[language] or ABOUT_ITEM[language] not in names[-1]:
             fail(f"{key} on a button opened {names}")
@@ -147,15 +196,60 @@ def check_menus(dialog):
         if enabled[:6] != [False, True, True, True, False, True]:
             fail(f"{key}: enabled {enabled}; Restore and Maximize are greyed in a normal window "
                  "without a maximise box")
-    field = next(child for child in dialog if child.getRole() == pyatspi.ROLE_TEXT)
+        # Opened from the keyboard, the menu starts on its first item that can be chosen.
+        if [name.split("\t")[0] for name in focused[:1]] != [WINDOW_MENU[language][1]]:
+            fail(f"{key} opened the window menu on {focused}: {items}")
+    # A field with text, whose menu has items that can be chosen.
+    field = next(node for node in reading_order(dialog) if node.getRole() == pyatspi.ROLE_TEXT
+                 and node.queryText().characterCount > 0)
     field.queryComponent().grabFocus()
     wait_for("focus in a field", lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
     for key in ("shift+F10", "Menu"):
-        names = [name for name, _ in open_menu(key)]
+        items, focused = open_menu(key)
+        names = [name for name, _ in items]
         if not names or not names[0].startswith(UNDO_ITEM[language]):
             fail(f"{key} in a field opened {names}")
+        first = next(name for name, enabled in items if enabled)
+        if focused[:1] != [first]:
+            fail(f"{key} opened the field's menu on {focused}, not on {first!r}")
     print(f"{BUILD}: Shift+F10 and Menu open the window menu on a button and the field's "
-          f"menu in a field, in the build's language")
+          f"menu in a field, in the build's language, each on its first item")
+
+
+def check_announce(dialog):
+    """Clicks modbus_close twice with the space bar (a click that holds on to nothing): each time
+    the new status line comes as the Return Code field's text and as a notification that shows,
+    while the focus stays on the button."""
+    status = next(child for child in dialog if child.getRole() == pyatspi.ROLE_TEXT
+                  and child.name == FIELD_NAMES[BUILD.rsplit("-", 1)[1]]["status"])
+    button = next(node for node in reading_order(dialog)
+                  if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "modbus_close")
+    button.queryComponent().grabFocus()
+    wait_for("focus on modbus_close", lambda: button.getState().contains(pyatspi.STATE_FOCUSED))
+    for click in ("first", "second"):
+        heard = []
+
+        def on_event(event):
+            if event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1:
+                heard.append(("notification", event.source.name))
+                pyatspi.Registry.stop()
+            elif event.source.getRole() == pyatspi.ROLE_TEXT:
+                heard.append((event.source.name, event.any_data))
+
+        run_listening(["object:state-changed:showing", "object:text-changed:insert"], on_event,
+                      lambda: key("space"))
+        text = status.queryText()
+        line = text.getText(0, text.characterCount)
+        if not line or not heard or heard[-1] != ("notification", line.strip()):
+            fail(f"after the {click} click, with {line!r} in the field, heard {heard}")
+        # The field's own event tells of the change; a click that shows the same line again is
+        # heard by its notification.
+        inserted = [data for source, data in heard[:-1] if source == status.name]
+        if click == "first" and inserted != [line]:
+            fail(f"the field's text events after the first click carried {inserted}")
+        if not button.getState().contains(pyatspi.STATE_FOCUSED):
+            fail(f"the focus left {button.name} after the {click} click")
+    print(f"{BUILD}: each click on {button.name} is heard as {line.strip()!r}, the focus staying")
 
 
 def screen_size():
@@ -217,6 +311,8 @@ if __name__ == "__main__":
         check_names(DIALOG)
     elif CHECK == "menus":
         check_menus(DIALOG)
+    elif CHECK == "announce":
+        check_announce(DIALOG)
     elif CHECK == "reach":
         check_reach(DIALOG, WINDOW)
     else:

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary DESTDIR and checks what a Linux desktop and a new user see of
 # it: the files, the menu entries and metadata (both validators, no errors or warnings) and the
-# window class each entry names, the launchers' choice of language, the icons' sizes and alpha
-# channel, the manual pages (man without warnings, a page for every command), and the simulated
-# slave's command line. Usage: install-test.sh BUILD_DIR
+# window class each entry names, the launchers' choice of language and build (through links too),
+# the icons' sizes and alpha channel, the manual pages (man without warnings, a page for every
+# command), and the simulated slave's command line. Usage: install-test.sh BUILD_DIR
 set -euo pipefail
 build=$1
 root=$(mktemp -d)
@@ -79,6 +79,19 @@ ja_JP.UTF-8 -            en_US.UTF-8  ja
 -           ja_JP.UTF-8  en_US.UTF-8  ja
 -           en_US.UTF-8  ja_JP.UTF-8  en
 TABLE
+
+# Started through a symbolic link that stands elsewhere (as ~/bin/nettap would), through a link to
+# that link, by PATH, and from the link's own folder, a launcher starts the build beside its
+# real file.
+links=$(mktemp -d -p "$root")
+for program in nettap linetap; do
+    ln -s "$launchers/$program" "$links/$program"
+    ln -s "$program" "$links/$program-link"
+    for started in "$links/$program" "$links/$program-link" "./$program" "$program"; do
+        chosen=$(cd "$links" && env -i LANG=C PATH="$links:/usr/bin:/bin" "$started")
+        [[ $chosen == "$program-en" ]] || { echo "started as $started: $chosen" >&2; exit 1; }
+    done
+done
 
 for size in 16 24 32 48 256; do
     read -r width height alpha < <(identify -format '%w %h %A\n' \

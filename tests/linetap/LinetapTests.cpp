@@ -76,6 +76,21 @@ TEST_F(LinetapTest, ASlaveIdThatNobodyAnswersTimesOutAndTheWindowStaysUsable) {
     EXPECT_EQ(driver_.Text(IDC_EDIT_RR_DATA), "0000 ");
 }
 
+// A known limit of libmodbus 3.1.6: it waits for a reply to a broadcast, which no slave sends.
+TEST_F(LinetapTest, ABroadcastWriteReachesTheSlaveAndTimesOut) {
+    CreateOnSlave();
+    SetSlave("0");
+    driver_.Click(IDC_BTN_CONNECT);
+    driver_.Type(IDC_EDIT_WR_ADDR, "6");
+    driver_.Type(IDC_EDIT_WR_DATA, "beef");
+    driver_.Click(IDC_BTN_WRITE_REGISTER);
+    EXPECT_EQ(ReturnCode(), "ret = -1 : Connection timed out\n");
+    std::uint16_t value = 0;
+    slave_->WithMapping([&](modbus_mapping_t& m) { value = m.tab_registers[6]; });
+    EXPECT_EQ(value, 0xBEEF);
+    driver_.Click(IDC_BTN_CLOSE);
+}
+
 TEST_F(LinetapTest, SettingTheSlaveWithoutAContextFails) {
     SetSlave("");
     EXPECT_EQ(ReturnCode(), "ret = -1 : Invalid argument\n");

@@ -189,6 +189,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   IDC_EDIT_WRS_NB, IDC_EDIT_WRS_DATA, u"124"}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(NettapSessionTest, TheHighestStartAddressGoesOutAsTyped) {
+    Connect();
+    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, u"65535"}, {IDC_EDIT_RR_NB, u"1"}});
+    EXPECT_EQ(ReturnCode(), u"ret = -1 : Illegal data address\n");  // beyond the slave's table
+    const auto requests = slave_->Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].address, 65535);
+}
+
 struct TokenRow {
     const char* token;
     std::uint8_t coil;

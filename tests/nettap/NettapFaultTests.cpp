@@ -1,5 +1,5 @@
-// Nettap against a slave that answers one read wrongly, over TCP on loopback; a port that does
-// not exist; and more connections than select() can watch.
+// Nettap against a slave that answers one read wrongly, over TCP on loopback; a start address,
+// an IP address or a port that does not exist; and more connections than select() can watch.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,6 +13,7 @@
 #include "nettap/NettapApp.h"
 #include "nettap/NettapDlg.h"
 #include "support/FaultScenarioTest.h"
+#include "support/RefusedAddressTest.h"
 
 namespace {
 
@@ -33,23 +34,43 @@ TEST_P(NettapFaults, ASuccessLineComesOnlyWithTheRightValues) {
 INSTANTIATE_TEST_SUITE_P(Table, NettapFaults, testing::ValuesIn(FaultScenarios(Transport::Tcp)),
                          [](const auto& info) { return info.param.name; });
 
-struct PortFault {
+class NettapRefusedAddresses : public RefusedAddressTest<CNettapDlg> {
+protected:
+    void ConnectWindow() override {
+        std::string error;
+        slave_ = SimulatedSlave::ListenTcp("127.0.0.1", 0, &error);
+        ASSERT_TRUE(slave_) << error;
+        CreateContext(
+            {{IDC_NETADDR, "127.0.0.1"}, {IDC_EDIT_PORT, QString::number(slave_->Port())}});
+        driver_.Click(IDC_BTN_CONNECT);
+        ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
+    }
+};
+
+TEST_P(NettapRefusedAddresses, FailWithoutAskingTheSlave) {
+    RunRow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NettapRefusedAddresses, testing::ValuesIn(RefusedAddresses()),
+                         [](const auto& info) { return info.param.name; });
+
+struct LinkFault {
     const char* name;
+    const char* address;
     const char* port;
 };
 
-void PrintTo(const PortFault& fault, std::ostream* os) {
+void PrintTo(const LinkFault& fault, std::ostream* os) {
     *os << fault.name;
 }
 
-class NettapPortFaults : public MasterWindowTest<CNettapDlg>,
-                         public testing::WithParamInterface<PortFault> {};
+class NettapLinkFaults : public MasterWindowTest<CNettapDlg>,
+                         public testing::WithParamInterface<LinkFault> {};
 
-// libmodbus would cut the port to 16 bits and connect to another one (70000 to 4464).
-TEST_P(NettapPortFaults, APortThatDoesNotExistFailsAtCreation) {
+TEST_P(NettapLinkFaults, AnAddressOrPortThatDoesNotExistFailsAtCreation) {
     CreateContext({{IDC_NETADDR, "127.0.0.1"}, {IDC_EDIT_PORT, "502"}});
     ASSERT_NE(Context(), nullptr);
-    CreateContext({{IDC_EDIT_PORT, GetParam().port}});
+    CreateContext({{IDC_NETADDR, GetParam().address}, {IDC_EDIT_PORT, GetParam().port}});
     EXPECT_EQ(ReturnCode(), "errno = 22 : Invalid argument\n");
     EXPECT_EQ(Context(), nullptr);
     driver_.Click(IDC_BTN_CONNECT);
@@ -58,12 +79,28 @@ TEST_P(NettapPortFaults, APortThatDoesNotExistFailsAtCreation) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Table, NettapPortFaults,
+    Table, NettapLinkFaults,
     testing::Values(
-        PortFault{"AboveSixteenBits",    "70000"},
-        PortFault{"JustAboveTheHighest", "65536"},
-        PortFault{"Negative",            "-1"},
-        PortFault{"BeyondAnInt",         "99999999999"}),
+        // libmodbus would cut the port to 16 bits and connect to another one (70000 to 4464).
+        LinkFault{"PortAboveSixteenBits",    "127.0.0.1",      "70000"},
+        LinkFault{"PortJustAboveTheHighest", "127.0.0.1",      "65536"},
+        LinkFault{"NegativePort",            "127.0.0.1",      "-1"},
+        LinkFault{"PortBeyondAnInt",         "127.0.0.1",      "99999999999"},
+        // libmodbus reads the address with inet_addr and does not check its answer: what that
+        // cannot read becomes 255.255.255.255, where a connect goes. What it reads otherwise than
+        // it looks (short forms, octal, text after a blank) would connect elsewhere than typed.
+        LinkFault{"HostName",                "localhost",      "1502"},
+        LinkFault{"Ipv6Loopback",            "::1",            "1502"},
+        LinkFault{"Ipv6LoopbackBracketed",   "[::1]",          "1502"},
+        LinkFault{"AddressAfterABlank",      " 127.0.0.1",     "1502"},
+        LinkFault{"AddressBeforeABlank",     "127.0.0.1 ",     "1502"},
+        LinkFault{"AddressWithAPort",        "127.0.0.1:1502", "1502"},
+        LinkFault{"AddressShortForm",        "127.1",          "1502"},
+        LinkFault{"AddressLeadingZero",      "127.0.0.010",    "1502"},
+        LinkFault{"AddressHexadecimal",      "0x7f.0.0.1",     "1502"},
+        LinkFault{"AddressPartAbove255",     "127.0.0.256",    "1502"},
+        LinkFault{"AddressOfFiveParts",      "127.0.0.1.1",    "1502"},
+        LinkFault{"AddressWithAnEmptyPart",  "127..0.1",       "1502"}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
@@ -73,6 +110,16 @@ TEST_F(NettapBoundaryPorts, AreCreated) {
     for (const char* port : {"65535", "0"}) {
         CreateContext({{IDC_NETADDR, "127.0.0.1"}, {IDC_EDIT_PORT, port}});
         EXPECT_EQ(ReturnCode(), "errno = 0 : No error\n") << port;
+    }
+}
+
+using NettapDottedAddresses = MasterWindowTest<CNettapDlg>;
+
+// Created only: no test connects anywhere but to loopback.
+TEST_F(NettapDottedAddresses, AreCreated) {
+    for (const char* address : {"127.0.0.1", "0.0.0.0", "255.255.255.255", "192.168.1.102"}) {
+        CreateContext({{IDC_NETADDR, address}, {IDC_EDIT_PORT, "502"}});
+        EXPECT_EQ(ReturnCode(), "errno = 0 : No error\n") << address;
     }
 }
 

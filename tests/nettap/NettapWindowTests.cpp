@@ -81,9 +81,9 @@ TEST_P(NettapFailedCreation, ShowsTheLibrarysErrorNumberAndText) {
 INSTANTIATE_TEST_SUITE_P(
     Table, NettapFailedCreation,
     testing::Values(FailedCreation{"EmptyAddress", ""},
-                    // A character above U+00FF empties the address the library receives.
+                    // A character above U+00FF empties the address that is checked.
                     FailedCreation{"CharacterAboveFF", QString::fromUtf16(u"127.0.0.\u0101")},
-                    // All 99 characters reach the library, which takes at most 15.
+                    // All 99 characters are read; an address takes at most 15 of them.
                     FailedCreation{"NinetyNineCharacters", QString(99, '1')}),
     [](const auto& info) { return info.param.name; });
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts a program under a real X server and window manager, checks what the window manager
 # sees of its master window (a normal application window of its own, minimisable and resizable
-# but without a maximise box, whose class names the program's desktop entry), saves a screenshot
-# and ends the program with Escape, as a person would.
+# but without a maximise box, whose class names the program's desktop entry), saves a screenshot,
+# checks that it shows the focus as it shows once a key has moved it (Tab and back), and ends the
+# program with Escape, as a person would.
 # Usage: screenshot.sh PROGRAM WINDOW_TITLE SCALE OUTPUT.png DESKTOP_ENTRY
 set -euo pipefail
 program=$1 title=$2 scale=$3 output=$4 desktop_entry=$5
@@ -54,6 +55,20 @@ for _ in $(seq 100); do
     [[ $(convert "$output" -format '%[fx:mean]' info:) != 0 ]] && break
     sleep 0.1
 done
+# The focus is seen from the start: Tab moves it away, which shows, and Shift+Tab brings it back
+# to a window that looks as it first did.
+first_frame=$(dirname "$output")/$(basename "$output" .png)-focus.png
+differing() {
+    import -window "$window" "$first_frame"
+    compare -metric AE "$output" "$first_frame" null: 2>&1 || true
+}
+xdotool key Tab
+wait_until "[[ \$(import -window $window png:- | compare -metric AE '$output' - null: 2>&1) != 0 ]]" ||
+    fail "Tab changed nothing"
+xdotool key shift+Tab
+wait_until "[[ \$(import -window $window png:- | compare -metric AE '$output' - null: 2>&1) == 0 ]]" ||
+    fail "the focus looks otherwise after Tab and Shift+Tab: $(differing) pixels differ"
+rm -f "$first_frame"
 xdotool key Escape
 timeout 60 tail --pid="$pid" -f /dev/null
 wait "$pid"

@@ -38,6 +38,7 @@ const FaultScenario kScenarios[] = {
     {"NotDefined",               Fault::Exception,           9,    "ret = -1 : Unknown error 112345687\n", "ret = -1 : Unknown error 112345687\n"},
     {"GatewayPath",              Fault::Exception,           10,   "ret = -1 : Gateway path unavailable\n", "ret = -1 : Gateway path unavailable\n"},
     {"GatewayTarget",            Fault::Exception,           11,   "ret = -1 : Target device failed to respond\n", "ret = -1 : Target device failed to respond\n"},
+    {"ZeroExceptionCode",        Fault::Exception,           0,    "ret = -1 : Unknown error 112345678\n", "ret = -1 : Unknown error 112345678\n"},
     {"UnknownExceptionCode",     Fault::Exception,           12,   "ret = -1 : Invalid exception code\n", "ret = -1 : Invalid exception code\n"},
 };
 // clang-format on

@@ -167,6 +167,25 @@ TEST_F(SessionTest, OverRtuThroughAComPort) {
         {{"SetSlave", IDC_BTN_SET_SLAVE, {{IDC_EDIT_SLAVE, L"1"}}, L"ret = 0 : No error\n"}});
 }
 
+// libmodbus would drop the open handle at a second connect, unclosed, and the port would stay
+// taken until the program ended: the second connect is refused, and one close gives it back.
+TEST_F(SessionTest, RtuConnectTwiceThenCloseOnceFreesThePort) {
+    if (!Environment().build.starts_with("linetap")) GTEST_SKIP() << "Linetap's link";
+    Run({"NewRtu",
+         IDC_BTN_NEW,
+         {{IDC_NETADDR, Environment().comPort.c_str()}},
+         L"errno = 0 : No error\n"});
+    Run(kConnect);
+    Run({"ConnectAgain",
+         IDC_BTN_CONNECT,
+         {},
+         L"ret = -1 : Transport endpoint is already connected\n"});
+    Run(kClose);
+    Run(kConnect);
+    Run(kClose);
+    Run(kFree);
+}
+
 // A user clears the port field, types the start of a port's name, and picks the slave's port
 // from the list the field offers, with the keyboard, among ports the system lists beside it.
 TEST_F(SessionTest, OverRtuThroughAPortChosenFromTheList) {

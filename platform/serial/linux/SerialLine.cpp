@@ -2,10 +2,14 @@
 
 // termios2 has every rate as a number; <termios.h> would clash with it.
 #include <asm/termbits.h>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <cerrno>
+
+#include "HeldLines.h"
 
 namespace {
 
@@ -62,21 +66,43 @@ int SettleLine(int fd, const SerialLineSettings& asked) {
 
 }  // namespace
 
+int ReserveSerialLine(modbus_t* ctx, const char* device) {
+    if (ctx == nullptr) return 0;
+    // libmodbus would open a second descriptor and drop the first, which keeps the lock.
+    if (modbus_get_socket(ctx) != -1) return EISCONN;
+    // Opened as libmodbus opens it. The lock keeps out whoever else locks the port, root
+    // included; exclusive mode keeps out whoever else opens it, root excepted, so root heeds it
+    // here.
+    const int fd = open(device, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd == -1) return errno;
+    int exclusive = 0;
+    int refusal = 0;
+    if (flock(fd, LOCK_EX | LOCK_NB) == -1) {
+        refusal = errno == EWOULDBLOCK ? EBUSY : errno;
+    } else if (ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0) {
+        refusal = EBUSY;
+    } else if (!HoldLine(fd)) {
+        refusal = EMFILE;
+    }
+    if (refusal != 0) close(fd);
+    return refusal;
+}
+
 int ClaimSerialLine(modbus_t* ctx, const SerialLineSettings& asked) {
     const int fd = modbus_get_socket(ctx);
-    // The lock keeps out whoever else locks the port, root included; exclusive mode keeps out
-    // whoever else opens it from now on, root excepted.
-    if (flock(fd, LOCK_EX | LOCK_NB) == -1) return errno == EWOULDBLOCK ? EBUSY : errno;
+    BindHeldLine(fd);
     const int refusal = ioctl(fd, TIOCEXCL) == -1 ? errno : SettleLine(fd, asked);
-    if (refusal != 0) {
-        ReleaseSerialLine(ctx);
-        flock(fd, LOCK_UN);
-    }
+    if (refusal != 0) ReleaseSerialLine(ctx);
     return refusal;
 }
 
 void ReleaseSerialLine(modbus_t* ctx) {
-    const int fd = modbus_get_socket(ctx);
+    const int claimFd = LetGoHeldLine(modbus_get_socket(ctx));
+    if (claimFd == -1) return;
     // Exclusive mode belongs to the terminal, not to the descriptor: closing may not end it.
-    if (fd != -1) ioctl(fd, TIOCNXCL);
+    ioctl(claimFd, TIOCNXCL);
+    close(claimFd);
 }
+
+// The library keeps the port open after free, and the claim stays beside it.
+void ForgetSerialLine(modbus_t*) {}

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <iterator>
+#include <vector>
 
 // libmodbus keeps the port's handle to itself and, on Windows, sets a rate outside this list as
 // 9600, a character size outside 5..8 as 8 and any stop bits but 1 as 2, without a word. Those
 // settings are refused; all others reach the device as asked. The port is this context's alone
-// already, since Windows opens a COM port for one handle at a time.
+// already, since Windows opens a COM port for one handle at a time, and the handle goes with the
+// process.
 
 namespace {
 
@@ -22,11 +24,29 @@ bool LibmodbusSetsAsAsked(const SerialLineSettings& asked) {
            (asked.stopBits == 1 || asked.stopBits == 2);
 }
 
+// The contexts whose port is open. libmodbus cannot tell: a second connect would drop the open
+// handle unclosed, holding the port until the program ends.
+std::vector<modbus_t*> connectedContexts;
+
 }  // namespace
 
-int ClaimSerialLine(modbus_t*, const SerialLineSettings& asked) {
-    return LibmodbusSetsAsAsked(asked) ? 0 : EINVAL;
+int ReserveSerialLine(modbus_t* ctx, const char*) {
+    const bool connected = std::find(connectedContexts.begin(), connectedContexts.end(), ctx) !=
+                           connectedContexts.end();
+    return connected ? EISCONN : 0;
 }
 
-// Closing the handle gives the port back; nothing else holds it.
-void ReleaseSerialLine(modbus_t*) {}
+int ClaimSerialLine(modbus_t* ctx, const SerialLineSettings& asked) {
+    if (!LibmodbusSetsAsAsked(asked)) return EINVAL;
+    connectedContexts.push_back(ctx);
+    return 0;
+}
+
+void ReleaseSerialLine(modbus_t* ctx) {
+    std::erase(connectedContexts, ctx);
+}
+
+// The handle stays open with the freed context; the next context is another.
+void ForgetSerialLine(modbus_t* ctx) {
+    std::erase(connectedContexts, ctx);
+}

@@ -2,7 +2,8 @@
 
 // What a screen reader sees of a dialog, by the rule the platform's accessibility uses for
 // controls without a name of their own: a field is named by the label that stands before it on
-// its row, titled frames are named groupings, and the controls come in template order.
+// its row, titled frames are named groupings that hold the controls within them (though the
+// controls are the dialog's widgets), and the controls come in template order.
 
 #include <QWidget>
 #include <vector>

@@ -16,7 +16,9 @@
 #include "ControlFactory.h"
 #include "DialogAccessibility.h"
 #include "DialogUnits.h"
+#include "FocusCues.h"
 #include "GroupBoxFrame.h"
+#include "KeyboardMenus.h"
 
 namespace {
 
@@ -84,6 +86,7 @@ DialogWindow::DialogWindow(DialogWindowHost& host, const DialogTemplate& dialogT
       horizontalBar_(new QScrollBar(Qt::Horizontal, this)),
       verticalBar_(new QScrollBar(Qt::Vertical, this)) {
     InstallDialogAccessibility();
+    HighlightKeyboardMenus();
     setWindowTitle(QString::fromUtf16(dialogTemplate.caption));
     setFont(DialogFontOf(dialogTemplate.font));
     const DialogBaseUnits units = BaseUnitsOf(font());
@@ -121,8 +124,11 @@ DialogWindow::DialogWindow(DialogWindowHost& host, const DialogTemplate& dialogT
     }
     // Alt+Space opens the window menu wherever the focus is, a text field included.
     auto* windowMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-    connect(windowMenuKey, &QShortcut::activated, this,
-            [this] { OpenWindowMenu(mapToGlobal(QPoint(0, 0))); });
+    connect(windowMenuKey, &QShortcut::activated, this, [this] {
+        HighlightFirstItemOfNextMenu();
+        OpenWindowMenu(mapToGlobal(QPoint(0, 0)));
+    });
+    ShowFocusCues(*this);
 }
 
 void DialogWindow::StackControls() {

@@ -14,6 +14,7 @@
 
 #include "DialogWindowHost.h"
 #include "IconData.h"
+#include "LiveRegionCalls.h"
 #include "ShellAutoComplete.h"
 
 // The layer's 16-bit text is the system's wide text.
@@ -231,7 +232,13 @@ NativeWindow* CreateDialogWindow(unsigned templateId, NativeWindow* owner, Dialo
     HWND window =
         CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId), Hwnd(owner),
                            &DialogProcedure, reinterpret_cast<LPARAM>(state));
-    if (window == nullptr) delete state;
+    if (window == nullptr) {
+        delete state;
+        return nullptr;
+    }
+    // The focus shows from the start, however the program was started, not only once a key has
+    // been pressed.
+    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     return Native(window);
 }
 
@@ -322,6 +329,14 @@ void AppendLine(NativeWindow* edit, std::u16string_view line, int keptLines) {
         SendMessageW(text, EM_SETSEL, 0, firstKept);
         SendMessageW(text, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
     }
+}
+
+void MarkLiveRegion(NativeWindow* control) {
+    win32::MarkLiveRegion(Hwnd(control));
+}
+
+void AnnounceIfLiveRegion(NativeWindow* control, const char16_t* text) {
+    win32::AnnounceIfLiveRegion(Hwnd(control), text);
 }
 
 void Click(NativeWindow* button) {
