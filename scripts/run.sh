@@ -18,8 +18,9 @@ linetap) mode=rtu slave_argument=1 ;;
     exit 2
     ;;
 esac
-"$root/scripts/deps.sh"
-"$root/scripts/build.sh" "$root/build"
+# What building and running need, no test tool; the programs and the slave, no test.
+"$root/scripts/deps.sh" run
+"$root/scripts/build.sh" "$root/build" -DBUILD_TESTING=OFF
 
 slave_output=$(mktemp)
 "$root/build/tools/modbus-slave" "$mode" "$slave_argument" >"$slave_output" &

@@ -51,7 +51,12 @@ done
 for metainfo in share/metainfo/*.xml; do
     report=$(appstreamcli validate --no-net "$metainfo")
     ! grep -E '^[EW]:' <<<"$report" || exit 1
+    grep -q '<project_license>MIT</project_license>' "$metainfo" ||
+        { echo "$metainfo: no MIT project licence" >&2; exit 1; }
 done
+# The copyright file names the project's licence (MIT, which that format calls Expat).
+grep -qx 'License: Expat' share/doc/modbus-masters/copyright ||
+    { echo "copyright: the project's licence is not named" >&2; exit 1; }
 
 # Each launcher starts the build beside it; stand-ins say which one it chose.
 launchers=$(mktemp -d -p "$root")

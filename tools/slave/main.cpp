@@ -69,7 +69,7 @@ std::optional<int> NumberIn(const char* text, int lowest, int highest) {
 void PrintTcpDirections(int port) {
     std::printf(
         "Modbus TCP slave listening on 127.0.0.1 port %d\n%s\n"
-        "Try it with Nettap: type 127.0.0.1 into \"IP Address:\" (in place of the placeholder\n"
+        "Try it with Nettap: type 127.0.0.1 into \"IP Address:\" (over the default text\n"
         "192.168.1.102) and %d into \"Port:\", click modbus_new_tcp, then modbus_connect;\n"
         "then type 0 and 10 as the start address and the length of ReadHoldingRegisters and\n"
         "click modbus_read_registers.\n"
