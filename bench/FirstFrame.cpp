@@ -1,8 +1,9 @@
 // Starts a program on the X server of $DISPLAY and times it from exec to its first painted frame:
 // the first damage the server records on a window the program created, by the wall clock and by
 // the processor time of all the process's threads so far (which other programs on a loaded
-// machine do not lengthen). Then, once the process has settled, reads its peak resident memory
-// and, if asked, its processor time over an idle spell, and ends it.
+// machine lengthen less than the wall clock, not by nothing). Then, once the process has settled,
+// reads its peak resident memory and, if asked, its processor time over an idle spell, and ends
+// it.
 //
 // Usage: first_frame [--idle SECONDS] PROGRAM [ARGUMENTS...]
 // Prints: milliseconds-to-first-frame processor-milliseconds peak-RSS-KiB [idle-CPU-milliseconds]

@@ -1,8 +1,10 @@
 // Nettap's clicks over TCP on loopback, the pieces of a click on their own, and the memory a long
-// session of clicks keeps.
+// session of painted clicks keeps.
 
 #include <unistd.h>
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <fstream>
 #include <vector>
 
@@ -14,22 +16,28 @@
 
 namespace {
 
-const Link kTcp{"TCP",
-                [] {
-                    std::string error;
-                    return SimulatedSlave::ListenTcp("127.0.0.1", 0, &error);
-                },
-                [](DialogDriver& driver, SimulatedSlave& slave) {
-                    SetWidgetText(*driver.Control(IDC_NETADDR), "127.0.0.1");
-                    SetWidgetText(*driver.Control(IDC_EDIT_PORT), QString::number(slave.Port()));
-                    driver.Click(IDC_BTN_NEW);
-                    driver.Click(IDC_BTN_CONNECT);
-                },
-                [](SimulatedSlave& slave) {
-                    modbus_t* context = modbus_new_tcp("127.0.0.1", slave.Port());
-                    modbus_connect(context);
-                    return context;
-                }};
+// Creates and connects the window's context to a slave on a loopback port.
+void ConnectWindow(DialogDriver& driver, int port) {
+    SetWidgetText(*driver.Control(IDC_NETADDR), "127.0.0.1");
+    SetWidgetText(*driver.Control(IDC_EDIT_PORT), QString::number(port));
+    driver.Click(IDC_BTN_NEW);
+    driver.Click(IDC_BTN_CONNECT);
+}
+
+modbus_t* ConnectBare(int port) {
+    modbus_t* context = modbus_new_tcp("127.0.0.1", port);
+    modbus_connect(context);
+    return context;
+}
+
+const Link kTcp{
+    "TCP",
+    [] {
+        std::string error;
+        return SimulatedSlave::ListenTcp("127.0.0.1", 0, &error);
+    },
+    [](DialogDriver& driver, SimulatedSlave& slave) { ConnectWindow(driver, slave.Port()); },
+    [](SimulatedSlave& slave) { return ConnectBare(slave.Port()); }};
 
 constexpr std::size_t kFieldCapacity = 5000;
 
@@ -109,19 +117,64 @@ long ResidentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// 10,000 clicks of FC3 x 125 after a warm-up: what the process keeps growing by.
+// The simulated slave as a process of its own, so that the requests it records are not counted in
+// this process's memory.
+class SlaveProcess {
+public:
+    SlaveProcess() {
+        process_.start(MODBUS_SLAVE_PROGRAM, {"tcp", "0"});
+        // It says its port in its first line, then serves.
+        QByteArray said;
+        while (!said.contains('\n') && process_.waitForReadyRead(10000)) {
+            said += process_.readAllStandardOutput();
+        }
+        port_ =
+            QRegularExpression("port (\\d+)").match(QString::fromLatin1(said)).captured(1).toInt();
+    }
+    ~SlaveProcess() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    int Port() const { return port_; }
+
+private:
+    QProcess process_;
+    int port_ = 0;
+};
+
+// 10,000 clicks of FC1 x 2000 with the slave's values changing before each, each painted, after a
+// warm-up: what the process keeps growing by.
 void ResidentGrowth(benchmark::State& state) {
-    const auto slave = kTcp.open();
+    const Workload& largestRead = kWorkloads[0];
+    SlaveProcess slave;
     CNettapDlg dialog;
     dialog.Create();
     DialogDriver driver(dialog);
-    kTcp.connectWindow(driver, *slave);
-    SetWidgetText(*driver.Control(IDC_EDIT_RR_ADDR), "0");
-    SetWidgetText(*driver.Control(IDC_EDIT_RR_NB), "125");
-    for (int warmUp = 0; warmUp < 1000; ++warmUp) driver.Click(IDC_BTN_READ_REGISTERS);
+    ConnectWindow(driver, slave.Port());
+    SetWidgetText(*driver.Control(largestRead.addrField), "0");
+    SetWidgetText(*driver.Control(largestRead.nbField), QString::number(largestRead.count));
+    modbus_t* changer = ConnectBare(slave.Port());
+    PaintCount dataPaints(driver.Control(largestRead.dataField));
+    bool painted = true;
+    int turn = 0;
+    const auto click = [&] {
+        modbus_write_bit(changer, 0, ++turn % 2);
+        dataPaints.Mark();
+        driver.Click(largestRead.button);
+        painted &= AwaitPaints({&dataPaints});
+    };
+    for (int warmUp = 0; warmUp < Rounds().memoryClicks / 10; ++warmUp) click();
     const long before = ResidentKiB();
-    for (auto _ : state) driver.Click(IDC_BTN_READ_REGISTERS);
+    for (auto _ : state) click();
     state.counters["resident_growth_KiB"] = static_cast<double>(ResidentKiB() - before);
+    const QString expected = QString("ret = %1 : No error\n").arg(largestRead.count);
+    if (driver.Text(IDC_EDIT_RETURN) != expected) {
+        state.SkipWithError("a click failed");
+    } else if (!painted) {
+        state.SkipWithError("a changed field did not paint");
+    }
+    modbus_close(changer);
+    modbus_free(changer);
     modbus_free(MasterDlgInspector::Context(dialog));
 }
 
@@ -136,8 +189,8 @@ int main(int argc, char* argv[]) {
         benchmark::RegisterBenchmark("Piece/ParseTokens123", ParseTokens<std::uint16_t, 123>);
         benchmark::RegisterBenchmark("Piece/SetField3936", SetField);
         benchmark::RegisterBenchmark("Piece/GetField3936", GetField);
-        benchmark::RegisterBenchmark("Memory/ResidentGrowth10000Clicks", ResidentGrowth)
-            ->Iterations(10000)
+        benchmark::RegisterBenchmark("Memory/ResidentGrowth", ResidentGrowth)
+            ->Iterations(Rounds().memoryClicks)
             ->Unit(benchmark::kMicrosecond);
     });
 }

@@ -18,6 +18,7 @@ public:
     PlainQtMaster(modbus_t* context, const Workload& workload);
 
     QPushButton* Button() const { return button_; }
+    QLineEdit* LengthField() const { return length_; }
     QLineEdit* DataField() const { return data_; }
     QLineEdit* StatusField() const { return status_; }
 

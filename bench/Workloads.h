@@ -38,18 +38,18 @@ inline QString SendTokens(const Workload& workload) {
     return tokens.join(' ');
 }
 
-// The same request made directly; returns the library's result.
-inline int BareCall(modbus_t* context, const Workload& workload) {
+// The same request for quantity values made directly; returns the library's result.
+inline int BareCall(modbus_t* context, const Workload& workload, int quantity) {
     static std::uint8_t bits[MODBUS_MAX_READ_BITS];
     static std::uint16_t registers[MODBUS_MAX_READ_REGISTERS];
     switch (workload.button) {
         case IDC_BTN_READ_BITS:
-            return modbus_read_bits(context, 0, workload.count, bits);
+            return modbus_read_bits(context, 0, quantity, bits);
         case IDC_BTN_READ_REGISTERS:
-            return modbus_read_registers(context, 0, workload.count, registers);
+            return modbus_read_registers(context, 0, quantity, registers);
         case IDC_BTN_WRITE_BITS:
-            return modbus_write_bits(context, 0, workload.count, bits);
+            return modbus_write_bits(context, 0, quantity, bits);
         default:
-            return modbus_write_registers(context, 0, workload.count, registers);
+            return modbus_write_registers(context, 0, quantity, registers);
     }
 }

@@ -2,9 +2,11 @@
 """Turns the benchmark runs of scripts/bench.sh into the README's tables.
 
 Usage: report.py RESULTS_DIR
-  nettap-clicks.json, linetap-clicks.json: the alternated click rounds
-  pieces.json: the pieces and the resident growth, medians of 5 repetitions
+  nettap-clicks.json, linetap-clicks.json: the alternated click rounds and the physical floor
+  pieces.json: the pieces, medians of 5 repetitions
+  memory.json: the resident growth over a long session of painted clicks
   startup-NAME, idle-NAME: first_frame's lines for nettap, linetap, plain_nettap, plain_linetap
+  load: the one-minute load average before each part, a line each
 """
 
 import json
@@ -13,7 +15,7 @@ import platform
 import statistics
 import sys
 
-STATUS_GOAL, PAINTED_GOAL, STARTUP_GOAL = 1.10, 1.05, 1.05
+FLOOR_GOAL, PHYSICAL_GOAL, STARTUP_GOAL = 1.05, 1.10, 1.05
 
 
 def entries(path):
@@ -45,14 +47,21 @@ def click_ratio(c, name, goal):
 
 
 def click_table(clicks, rounds):
-    print(f"Clicks: {rounds} rounds of 100 clicks per side; each round runs the dialog, the floor, "
+    per_round = next(iter(clicks.values()))["clicks_per_round"]
+    print(f"Clicks: {rounds} rounds of {per_round:.0f} clicks per side; each round runs the dialog, the floor, "
           "the bare call and the flush alone one after the other, each round starting with "
-          "another of them. Both windows flush before the call; the Flush column is that call "
-          "by itself. "
-          "Times are medians of the rounds' per-click wall-clock times; a ratio is the median of "
-          "the rounds' own ratios, with the middle half of the rounds in brackets, by the wall "
-          "clock and by the GUI thread's processor time (which the other programs on a loaded "
-          "machine do not lengthen).\n")
+          "another of them. Before every click, untimed, the quantity asked alternates between "
+          "the count and one less, so that every click sets another status line than the last "
+          "(and a read shows another values text), and the slave's values stay fixed or change. "
+          "Dialog or floor → status is the click until it returns, its status line set; the event loop then runs "
+          "untimed until the changed fields have painted, so no paint is left to the next click. "
+          "→ painted is the click and the event loop until every field it changed (the status "
+          "line, and a read's values) has painted. Both windows flush before the call; the Flush "
+          "column is that call by itself. Times are medians of the rounds' per-click wall-clock "
+          "times; a ratio is the median of the rounds' own ratios, with the middle half of the "
+          "rounds in brackets, by the wall clock and by the GUI thread's processor time (which "
+          "other programs on a loaded machine lengthen less than the wall clock, though not by "
+          "nothing: they share the caches, and preemption costs a refill).\n")
     print("| Click | Slave values | Bare call µs | Flush µs | Dialog → status µs "
           "| Floor → status µs "
           "| Dialog / floor, status | Dialog → painted µs | Floor → painted µs "
@@ -64,18 +73,37 @@ def click_table(clicks, rounds):
                 c = clicks[f"Click/{link}/{workload}/{values}"]
                 print(f"| {link} {workload} | {values} | {c['bare_us']:.1f} | {c['flush_us']:.1f} "
                       f"| {c['dialog_status_us']:.1f} | {c['floor_status_us']:.1f} "
-                      f"| {click_ratio(c, 'status', STATUS_GOAL)} "
+                      f"| {click_ratio(c, 'status', FLOOR_GOAL)} "
                       f"| {c['dialog_painted_us']:.1f} | {c['floor_painted_us']:.1f} "
-                      f"| {click_ratio(c, 'painted', PAINTED_GOAL)} |")
+                      f"| {click_ratio(c, 'painted', FLOOR_GOAL)} |")
     print()
     c = clicks["Click/TCP/FC1x2000/changing"]
-    print(f"Where a click that changes 4,000 characters goes (TCP FC1 x 2000, changing, the "
-          f"floor, processor time of the GUI thread): {c['bare_cpu_us']:.0f} µs the libmodbus "
-          f"call, {c['flush_cpu_us']:.0f} µs the flush before it, "
+    print(f"Where the slowest click goes (TCP FC1 x 2000, changing, the floor, processor time of "
+          f"the GUI thread): {c['bare_cpu_us']:.0f} µs the libmodbus call, "
+          f"{c['flush_cpu_us']:.0f} µs the flush before it, "
           f"{c['floor_status_cpu_us'] - c['bare_cpu_us'] - c['flush_cpu_us']:.0f} µs the mouse "
-          f"events, the button's repaints, the format and Qt's layout of the text in setText, "
-          f"{c['floor_painted_cpu_us'] - c['floor_status_cpu_us']:.0f} µs Qt's paint of the "
-          "field; the dialog pays the same layout and paint.\n")
+          f"events, the button's repaints, the format and Qt's layout of the two texts in setText, "
+          f"{c['floor_painted_cpu_us'] - c['floor_status_cpu_us']:.0f} µs the event loop's paint "
+          "of the values field and the status line; the dialog pays the same layout and paint.\n")
+
+
+def physical_table(clicks):
+    print("The slowest click against what Qt itself needs for it: the dialog's read of 2,000 "
+          "changing bits (the quantity kept, so the values field is the one field that changes), "
+          "timed to its paint, against the bare libmodbus call followed by one lone `QLineEdit` "
+          "of the values field's size and font given the same text, laid out and painted; the "
+          "plain floor beside them. The three alternate round by round as above. Goal: dialog / "
+          f"physical floor at most {PHYSICAL_GOAL:.2f}x by processor time.\n")
+    print("| Click | Dialog → painted µs | Floor → painted µs | Physical floor µs "
+          "| Dialog / physical floor | Floor / physical floor |")
+    print("|---|---|---|---|---|---|")
+    for link in ("TCP", "RTU"):
+        c = clicks[f"PhysicalFloor/{link}/FC1x2000/changing"]
+        print(f"| {link} FC1x2000, changing | {c['dialog_painted_us']:.1f} "
+              f"| {c['floor_painted_us']:.1f} | {c['physical_painted_us']:.1f} "
+              f"| {click_ratio(c, 'physical', PHYSICAL_GOAL)} "
+              f"| {click_ratio(c, 'floor_physical', PHYSICAL_GOAL)} |")
+    print()
 
 
 def startup_table(results):
@@ -105,12 +133,14 @@ def startup_table(results):
           "process's VmHWM once it has settled.\n")
 
 
-def load_sentence(context):
-    return (f"The one-minute load average was {context['load_avg'][0]:.1f} on "
-            f"{context['num_cpus']} CPUs when the clicks began (the Release build just before "
-            "counts in it); other programs on the machine lengthen wall-clock times more than the "
-            "processor-time ratios, and the rounds' spread shows how far a ratio can be "
-            "trusted.\n")
+def load_sentence(results, context):
+    parts = [line.rsplit(" ", 1) for line in (results / "load").read_text().splitlines()]
+    measured = ", ".join(f"{load} before the {part}" if part != "end" else f"{load} at the end"
+                         for part, load in parts)
+    return (f"The one-minute load average on {context['num_cpus']} CPUs, as measured: {measured} "
+            "(a part's figure counts the part before it in). Other programs on the machine "
+            "lengthen wall-clock times most, processor times less, the ratios within a round "
+            "least; the rounds' spread shows how far a ratio can be trusted.\n")
 
 
 def main():
@@ -125,11 +155,15 @@ def main():
           f"Debian {pathlib.Path('/etc/debian_version').read_text().strip()}; Release build with "
           "link-time optimisation; clicks on offscreen Qt, start-up on Xvfb. The floor is "
           "`bench/PlainQtMaster`, a plain Qt dialog with the same controls, places and font "
-          "doing the same visible work in the leanest obvious code. Goals: dialog / floor at "
-          f"most {STATUS_GOAL:.2f}x to the status line, {PAINTED_GOAL:.2f}x to the painted "
-          f"fields, {STARTUP_GOAL:.2f}x in start-up and memory; a ratio over its goal is in "
-          "bold. " + load_sentence(context))
+          "doing the same visible work in the leanest obvious code; the physical floor is the bare "
+          "call and one lone line edit. The benchmarks start as the programs do (the same heap "
+          "thresholds, so every side in the process runs with them) on the tests' 1920 x 1200 "
+          f"offscreen screen. Goals: dialog / floor at most {FLOOR_GOAL:.2f}x to the status line "
+          f"and to the painted fields, the slowest click at most {PHYSICAL_GOAL:.2f}x its "
+          f"physical floor, {STARTUP_GOAL:.2f}x in start-up and memory; a ratio over its goal is "
+          "in bold. " + load_sentence(results, context))
     click_table(clicks, rounds)
+    physical_table(clicks)
     startup_table(results)
     print("| Piece (changing texts) | µs |")
     print("|---|---|")
@@ -137,10 +171,12 @@ def main():
         if name.startswith("Piece/"):
             print(f"| {name[6:]} | {micro(entry):.2f} |")
     print()
-    growth = next(entry["resident_growth_KiB"] for name, entry in pieces.items()
-                  if name.startswith("Memory/ResidentGrowth10000Clicks"))
-    print(f"Resident memory after 10,000 more clicks (FC3 x 125, after 1,000 to warm up): "
-          f"{growth:+.0f} KiB.")
+    memory = entries(results / "memory.json")[1]["Memory/ResidentGrowth"]
+    print(f"Resident memory after {memory['iterations']:,} more clicks, each painted (FC1 x 2000 "
+          f"over TCP to a slave in a process of its own, its values changing, the event loop run "
+          f"until the values field has painted, after {memory['iterations'] // 10:,} to warm "
+          f"up): "
+          f"{memory['resident_growth_KiB']:+.0f} KiB.")
 
 
 if __name__ == "__main__":

@@ -1,30 +1,42 @@
 #!/usr/bin/env bash
 # Builds Release with link-time optimisation; runs the click benchmarks (dialog, lean plain Qt
-# floor and bare call in alternated rounds) and the pieces in a private network namespace with
-# only loopback; times the real programs' start-up on Xvfb against a plain Qt program; then
-# writes the results into the README's benchmark section.
+# floor, bare call and the physical floor in alternated rounds), the pieces and the memory row in
+# a private network namespace with only loopback, on the offscreen screen the tests use; times the
+# real programs' start-up on Xvfb against a plain Qt program; then writes the results, with the
+# load average measured before each part, into the README's benchmark section.
 # BENCH_ROUNDS, BENCH_RUNS and BENCH_IDLE_SECONDS shorten or lengthen the runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/deps.sh"
 build=$root/build-release
-"$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON
 results=$build/bench-results
+# The one-minute load average before each part and at the end, as the report states it.
+record_load() { echo "$1 $(cut -d' ' -f1 /proc/loadavg)" >>"$results/load"; }
 rm -rf "$results"
 mkdir -p "$results"
+record_load build
+"$root/scripts/deps.sh"
+"$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON
+# The benchmarks choose the offscreen platform with the tests' screen themselves.
+bench() { env -u QT_QPA_PLATFORM "$root/scripts/isolated.sh" "$@" >/dev/null; }
 for program in nettap linetap; do
     echo "running ${program}_benchmarks"
-    QT_QPA_PLATFORM=offscreen "$root/scripts/isolated.sh" "$build/bench/${program}_benchmarks" \
-        --rounds="${BENCH_ROUNDS:-41}" --benchmark_filter='^Click/' \
-        --benchmark_out="$results/$program-clicks.json" --benchmark_out_format=json >/dev/null
+    record_load "$program clicks"
+    bench "$build/bench/${program}_benchmarks" --rounds="${BENCH_ROUNDS:-41}" \
+        --benchmark_filter='^(Click|PhysicalFloor)/' \
+        --benchmark_out="$results/$program-clicks.json" --benchmark_out_format=json
 done
-echo "running the pieces"
-QT_QPA_PLATFORM=offscreen "$root/scripts/isolated.sh" "$build/bench/nettap_benchmarks" \
-    --benchmark_filter='^(Piece|Memory)/' --benchmark_min_time=0.2 --benchmark_repetitions=5 \
-    --benchmark_report_aggregates_only=true --benchmark_out="$results/pieces.json" \
-    --benchmark_out_format=json >/dev/null
+echo "running the pieces and the memory row"
+record_load pieces
+bench "$build/bench/nettap_benchmarks" --benchmark_filter='^Piece/' --benchmark_min_time=0.2 \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$results/pieces.json" --benchmark_out_format=json
+record_load memory
+bench "$build/bench/nettap_benchmarks" --benchmark_filter='^Memory/' \
+    --benchmark_out="$results/memory.json" --benchmark_out_format=json
 echo "timing the programs' start-up"
+record_load start-up
 "$root/bench/startup.sh" "$build" "$results" "${BENCH_RUNS:-41}" "${BENCH_IDLE_SECONDS:-60}"
+record_load end
 table=$("$root/bench/report.py" "$results")
 # The README keeps the tables between its two benchmark markers.
 /usr/bin/python3 - "$root/README.md" "$table" <<'PYTHON'

@@ -6,12 +6,14 @@
 #include "DesktopEntry.h"
 #include "DisplayStart.h"
 #include "FrameworkTranslations.h"
+#include "HeapThresholds.h"
 #include "Resources.h"
 
 namespace backend {
 
 int RunProgram(int /*argc*/, char* argv[], const std::function<bool()>& start,
                const std::function<int()>& finish) {
+    SetHeapThresholds();
     // The programs take no command line: Qt is given the program's name alone, so that no
     // argument can change how the window shows.
     int qtArgc = 1;
