@@ -1,6 +1,9 @@
 #include "MasterShellDlg.h"
 
+#include <algorithm>
+
 #include "AboutDlg.h"
+#include "LibraryFunctions.h"
 #include "platform/ui/Paint.h"
 #include "res/resource.h"
 
@@ -12,15 +15,22 @@ int CenteredIconOrigin(int clientExtent, int iconExtent) {
     return (clientExtent - iconExtent + 1) / 2;
 }
 
-CMasterShellDlg::CMasterShellDlg() : m_hIcon(LoadIconW(IDR_MAINFRAME)) {}
+CMasterShellDlg::CMasterShellDlg(const char* newContextFunction)
+    : m_hIcon(LoadIconW(IDR_MAINFRAME)),
+      m_trafficDlg(this, m_ctx),
+      m_newContextFunction(newContextFunction) {}
 
 BOOL CMasterShellDlg::OnInitDialog() {
     CModbusMasterDlg::OnInitDialog();
 
     if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+        WCHAR trafficMenu[kMenuTextCapacity];
         WCHAR aboutMenu[kMenuTextCapacity];
         if (LoadStringW(IDS_ABOUTBOX, aboutMenu, kMenuTextCapacity) > 0) {
             systemMenu->AppendMenuW(MF_SEPARATOR);
+            if (LoadStringW(IDS_TRAFFIC, trafficMenu, kMenuTextCapacity) > 0) {
+                systemMenu->AppendMenuW(MF_STRING, IDM_TRAFFIC, trafficMenu);
+            }
             systemMenu->AppendMenuW(MF_STRING, IDM_ABOUTBOX, aboutMenu);
         }
     }
@@ -41,8 +51,62 @@ const MessageMap* CMasterShellDlg::GetMessageMap() const {
     return &map;
 }
 
+LRESULT CMasterShellDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const int id = static_cast<int>(LOWORD(wParam));
+    const char* function = message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED
+                               ? LibraryFunctionOf(id, m_newContextFunction)
+                               : nullptr;
+    // With the traffic window closed, a click runs exactly as it would without it.
+    if (function == nullptr || !m_trafficDlg.IsOpen()) {
+        return CModbusMasterDlg::WindowProc(message, wParam, lParam);
+    }
+    m_trafficDlg.BeginClick();
+    const LRESULT result = CModbusMasterDlg::WindowProc(message, wParam, lParam);
+    m_trafficDlg.EndClick(function, m_status);
+    ShowReadValues(id);
+    return result;
+}
+
+void CMasterShellDlg::ShowReadValues(int readButtonId) {
+    if (!ReturnedCount()) return;
+    const auto bits = std::span<const std::uint8_t>(m_readBits)
+                          .first(std::min<std::size_t>(m_nb, std::size(m_readBits)));
+    const auto registers = std::span<const std::uint16_t>(m_readRegs)
+                               .first(std::min<std::size_t>(m_nb, std::size(m_readRegs)));
+    switch (readButtonId) {
+        case IDC_BTN_READ_BITS:
+            m_trafficDlg.ShowBits(ReadTable::Coils, m_addr, bits);
+            break;
+        case IDC_BTN_READ_INPUT_BITS:
+            m_trafficDlg.ShowBits(ReadTable::DiscreteInputs, m_addr, bits);
+            break;
+        case IDC_BTN_READ_REGISTERS:
+            m_trafficDlg.ShowRegisters(ReadTable::HoldingRegisters, m_addr, registers);
+            break;
+        case IDC_BTN_READ_INPUT_REGISTERS:
+            m_trafficDlg.ShowRegisters(ReadTable::InputRegisters, m_addr, registers);
+            break;
+        default:
+            break;
+    }
+}
+
+void CMasterShellDlg::OnOK() {
+    m_trafficDlg.Close();
+    m_trafficDlg.DestroyWindow();
+    CModbusMasterDlg::OnOK();
+}
+
+void CMasterShellDlg::OnCancel() {
+    m_trafficDlg.Close();
+    m_trafficDlg.DestroyWindow();
+    CModbusMasterDlg::OnCancel();
+}
+
 void CMasterShellDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/) {
-    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+    if ((nID & 0xFFF0) == IDM_TRAFFIC) {
+        m_trafficDlg.Open();
+    } else if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
         CAboutDlg dlgAbout;
         dlgAbout.DoModal();
     } else {

@@ -1,9 +1,9 @@
 #include "ModbusMasterDlg.h"
 
 #include "ModbusReadErrno.h"
+#include "StatusLine.h"
 #include "platform/crt/Conversion.h"
 #include "platform/crt/Format.h"
-#include "platform/sys/ErrorText.h"
 #include "platform/ui/LiveRegion.h"
 #include "res/resource.h"
 
@@ -74,7 +74,7 @@ void CModbusMasterDlg::ReportFailure() {
 
 void CModbusMasterDlg::RecordError(int errorNumber) {
     m_errno = errorNumber;
-    mbstowcs_s(&m_converted, m_errText, kErrTextCapacity, LibraryErrorText(m_errno), _TRUNCATE);
+    FormatErrorText(m_errText, kErrTextCapacity, &m_converted, m_errno);
 }
 
 void CModbusMasterDlg::ComposeReturnValueStatus(bool success) {
@@ -83,7 +83,7 @@ void CModbusMasterDlg::ComposeReturnValueStatus(bool success) {
 }
 
 void CModbusMasterDlg::ComposeReturnValueLine(const WCHAR* text) {
-    _snwprintf_s(m_status, kStatusCapacity, _TRUNCATE, u"ret = %d : %s\n", m_ret, text);
+    FormatReturnValueLine(m_status, kStatusCapacity, m_ret, text);
 }
 
 // A count that is neither the one asked for nor the library's -1 (a length outside 16 bits goes

@@ -64,6 +64,9 @@ protected:
     // the program ends, as the library keeps it open.
     virtual void ForgetLink() {}
 
+    // A read or multiple write succeeded when it returned its count; -1 is always a failure.
+    bool ReturnedCount() const { return m_ret == m_nb && m_ret != -1; }
+
     modbus_t* m_ctx{};
     std::size_t m_converted{};
     WCHAR m_status[kStatusCapacity]{};
@@ -139,8 +142,6 @@ private:
     template <typename Call>
     int DataCall(Call call);
 
-    // A read or multiple write succeeded when it returned its count; -1 is always a failure.
-    bool ReturnedCount() const { return m_ret == m_nb && m_ret != -1; }
     // The status of a read or multiple write, from its return value (see the definition).
     void ComposeCountStatus();
 };

@@ -19,7 +19,7 @@ using SerialPortLister = std::function<std::vector<SerialPortName>()>;
 class CLinetapDlg : public CMasterShellDlg {
 public:
     explicit CLinetapDlg(SerialPortLister listSerialPorts = ListSerialPorts)
-        : m_listSerialPorts(std::move(listSerialPorts)) {}
+        : CMasterShellDlg("modbus_new_rtu"), m_listSerialPorts(std::move(listSerialPorts)) {}
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

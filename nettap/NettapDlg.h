@@ -6,7 +6,7 @@
 
 class CNettapDlg : public CMasterShellDlg {
 public:
-    CNettapDlg() = default;
+    CNettapDlg() : CMasterShellDlg("modbus_new_tcp") {}
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -5,6 +5,7 @@
 
 #include "LinetapMaster.h"
 #include "NettapMaster.h"
+#include "TrafficWindow.h"
 
 namespace {
 
@@ -44,6 +45,18 @@ constexpr BuildTexts kLinetapJapanese{Language::Japanese,
                                       u"Modbus/RTU マスタ",
                                       u"Linetapについて(&A)..."};
 
+// The traffic window's caption and its window-menu item, which differ by language only.
+struct TrafficTexts {
+    const WCHAR* caption;
+    const WCHAR* item;
+};
+
+constexpr TrafficTexts TrafficTextsIn(Language language) {
+    return language == Language::English
+               ? TrafficTexts{u"Traffic and values", u"Traffic and values..."}
+               : TrafficTexts{u"通信ログと値", u"通信ログと値..."};
+}
+
 template <const auto& kRows, const auto& kLayout, short kHeight, const BuildTexts& kTexts>
 const ResourceModule& Resources() {
     static constexpr auto kMasterControls = InLanguage(kRows, kTexts.language);
@@ -56,8 +69,16 @@ const ResourceModule& Resources() {
     static_assert(rc::ControlIdsDistinct(kAboutControls), "an About box control ID is repeated");
     static constexpr DialogTemplate kAboutBox = AboutBox(kTexts.aboutCaption, kAboutControls);
 
-    static constexpr const DialogTemplate* kDialogs[] = {&kMasterDialog, &kAboutBox};
-    static constexpr StringResource kStrings[] = {{IDS_ABOUTBOX, kTexts.aboutItem}};
+    static constexpr auto kTrafficControls = InLanguage(traffic_window::kControls, kTexts.language);
+    static_assert(rc::ControlIdsDistinct(kTrafficControls), "a traffic window ID is repeated");
+    static constexpr TrafficTexts kTraffic = TrafficTextsIn(kTexts.language);
+    static constexpr DialogTemplate kTrafficDialog =
+        traffic_window::Dialog(kTraffic.caption, kTrafficControls);
+
+    static constexpr const DialogTemplate* kDialogs[] = {&kMasterDialog, &kAboutBox,
+                                                         &kTrafficDialog};
+    static constexpr StringResource kStrings[] = {{IDS_ABOUTBOX, kTexts.aboutItem},
+                                                  {IDS_TRAFFIC, kTraffic.item}};
     static constexpr IconResource kIcons[] = {kMainFrameIcon};
     static constexpr ResourceModule kResources{kTexts.languageId, kDialogs, kStrings, kIcons};
     return kResources;

@@ -7,8 +7,11 @@
 inline constexpr UINT IDD_ABOUTBOX = 100;
 inline constexpr UINT IDS_ABOUTBOX = 101;
 inline constexpr UINT IDD_MASTER_DIALOG = 102;
+inline constexpr UINT IDD_TRAFFIC_DIALOG = 103;
+inline constexpr UINT IDS_TRAFFIC = 104;
 inline constexpr UINT IDR_MAINFRAME = 128;
 inline constexpr UINT IDM_ABOUTBOX = 0x0010;
+inline constexpr UINT IDM_TRAFFIC = 0x0020;
 
 inline constexpr int IDC_BTN_NEW = 1001;
 inline constexpr int IDC_BTN_CONNECT = 1002;
@@ -53,3 +56,13 @@ inline constexpr int IDC_COMBO_DATABIT = 1048;
 inline constexpr int IDC_COMBO_PARITY = 1049;
 inline constexpr int IDC_COMBO_STOPBIT = 1050;
 inline constexpr int IDC_COMBO_BAUD = 1051;
+inline constexpr int IDC_EDIT_RESPONSE_SEC = 1052;
+inline constexpr int IDC_EDIT_RESPONSE_USEC = 1053;
+inline constexpr int IDC_BTN_SET_RESPONSE_TIMEOUT = 1054;
+inline constexpr int IDC_EDIT_BYTE_SEC = 1055;
+inline constexpr int IDC_EDIT_BYTE_USEC = 1056;
+inline constexpr int IDC_BTN_SET_BYTE_TIMEOUT = 1057;
+inline constexpr int IDC_EDIT_TIMEOUT_RETURN = 1058;
+inline constexpr int IDC_EDIT_TRAFFIC = 1059;
+inline constexpr int IDC_BTN_CLEAR_TRAFFIC = 1060;
+inline constexpr int IDC_EDIT_VALUES = 1061;

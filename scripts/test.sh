@@ -66,6 +66,8 @@ failed=()
 for track in plain_tests windows sanitized fuzz package; do
     if wait "${tracks[$track]}"; then
         echo "$track: passed"
+        # CTest's own closing lines, for whoever reads this output rather than the logs.
+        grep -E '^[0-9]+% tests passed' "$logs/$track.log" || true
     else
         failed+=("$track")
         echo "$track: FAILED; the end of its log ($logs/$track.log):"

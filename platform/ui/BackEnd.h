@@ -45,6 +45,9 @@ void EndDialog(NativeWindow* dialog, int result);
 // From now on the window delivers nothing to its host, which is going away.
 void ReleaseHost(NativeWindow* dialog);
 void DestroyWindow(NativeWindow* window);
+// Shows or hides a window; a window shown comes forward and takes the input.
+void ShowWindow(NativeWindow* window, bool shown);
+bool IsVisible(NativeWindow* window);
 // Appends an item (MF_ flags, command id, text) to the window's menu.
 bool AppendWindowMenuItem(NativeWindow* window, unsigned flags, std::uintptr_t id,
                           std::u16string_view text);
@@ -54,6 +57,8 @@ NativeWindow* Control(NativeWindow* dialog, int id);
 // Copies at most capacity - 1 characters and the terminator; returns the characters copied.
 int GetText(NativeWindow* window, char16_t* buffer, int capacity);
 void SetText(NativeWindow* window, const char16_t* text);
+// Adds line at the end of a text of many lines and drops its first lines beyond keptLines.
+void AppendLine(NativeWindow* edit, std::u16string_view line, int keptLines);
 // Makes the control a live region (LiveRegion.h): from now on each text it is given is announced
 // to assistive technology.
 void MarkLiveRegion(NativeWindow* control);

@@ -107,6 +107,10 @@ inline constexpr DWORD kDefPushButtonStyle =
     WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
 inline constexpr DWORD kEditTextStyle =
     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+// A read-only text of many lines that scrolls both ways, so a long line shows whole.
+inline constexpr DWORD kMultilineTextStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP |
+                                             WS_VSCROLL | WS_HSCROLL | ES_LEFT | ES_MULTILINE |
+                                             ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY;
 inline constexpr DWORD kComboBoxStyle =
     WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWN;
 inline constexpr DWORD kLTextStyle = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
@@ -122,6 +126,9 @@ constexpr DialogControl DefPushButton(const WCHAR* text, int id, DialogRect rect
 }
 constexpr DialogControl EditText(int id, DialogRect rect) {
     return {ControlKind::EditText, id, nullptr, rect, kEditTextStyle};
+}
+constexpr DialogControl MultilineText(int id, DialogRect rect) {
+    return {ControlKind::EditText, id, nullptr, rect, kMultilineTextStyle};
 }
 constexpr DialogControl ComboBox(int id, DialogRect rect) {
     return {ControlKind::ComboBox, id, nullptr, rect, kComboBoxStyle};

@@ -16,13 +16,17 @@ CWnd::~CWnd() {
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const CurrentMessage outer = m_current;
     m_current = {message, wParam, lParam};
+    const LRESULT result = WindowProc(message, wParam, lParam);
+    m_current = outer;
+    return result;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const bool command = message == WM_COMMAND;
     const MessageMapEntry* entry =
         FindMessageEntry(message, command ? HIWORD(wParam) : 0, command ? LOWORD(wParam) : 0);
-    const LRESULT result =
-        entry != nullptr ? Invoke(*entry, wParam, lParam) : DefWindowProc(message, wParam, lParam);
-    m_current = outer;
-    return result;
+    return entry != nullptr ? Invoke(*entry, wParam, lParam)
+                            : DefWindowProc(message, wParam, lParam);
 }
 
 LRESULT CWnd::Invoke(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam) {
@@ -74,6 +78,18 @@ void CWnd::SetWindowTextW(const WCHAR* text) {
 
 BOOL CWnd::IsIconic() const {
     return m_window != nullptr && backend::IsMinimised(m_window);
+}
+
+void CWnd::ShowWindow(int nCmdShow) {
+    if (m_window != nullptr) backend::ShowWindow(m_window, nCmdShow != SW_HIDE);
+}
+
+BOOL CWnd::IsWindowVisible() const {
+    return m_window != nullptr && backend::IsVisible(m_window);
+}
+
+void CEdit::AppendLine(const WCHAR* line, int keptLines) {
+    if (m_window != nullptr) backend::AppendLine(m_window, line, keptLines);
 }
 
 void CWnd::GetClientRect(CRect* rect) const {

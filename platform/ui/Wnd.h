@@ -20,15 +20,20 @@ public:
     void SetWindowTextW(const WCHAR* text);
 
     BOOL IsIconic() const;
+    // SW_SHOW shows the window, brings it forward and gives it the input; SW_HIDE hides it.
+    void ShowWindow(int nCmdShow);
+    BOOL IsWindowVisible() const;
     void GetClientRect(CRect* rect) const;
 
-    // Delivers a message through the message map, else to default processing.
+    // Delivers a message through WindowProc.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     // The back end's window, for the layer and its tests; null while none is bound.
     NativeWindow* Handle() const { return m_window; }
 
 protected:
+    // Every message of the window: through the message map, else to default processing.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Default processing of the message being handled, with its parameters unchanged.
     LRESULT Default();
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -49,4 +54,8 @@ private:
     CurrentMessage m_current;
 };
 
-class CEdit : public CWnd {};
+class CEdit : public CWnd {
+public:
+    // For a text of many lines: adds line at its end, keeping at most keptLines lines.
+    void AppendLine(const WCHAR* line, int keptLines);
+};

@@ -26,10 +26,12 @@ bool IsMenu(QWidget* window) {
     return qobject_cast<QMenu*>(window) != nullptr;
 }
 
-TEST_F(NettapWindowTest, WindowMenuEndsWithASeparatorAndTheAboutItem) {
+TEST_F(NettapWindowTest, WindowMenuEndsWithASeparatorThenTheTrafficAndAboutItems) {
     const auto& items = dialog_.GetSystemMenu(FALSE)->Items();
-    ASSERT_GE(items.size(), 2u);
-    EXPECT_EQ(items[items.size() - 2].flags, MF_SEPARATOR);
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(items[items.size() - 3].flags, MF_SEPARATOR);
+    EXPECT_EQ(items[items.size() - 2].id, IDM_TRAFFIC);
+    EXPECT_EQ(items[items.size() - 2].text, u"Traffic and values...");
     EXPECT_EQ(items.back().id, IDM_ABOUTBOX);
     EXPECT_EQ(items.back().text, u"&About Nettap...");
 }

@@ -67,7 +67,7 @@ class EveryText : public testing::TestWithParam<ResourceSet> {};
 
 TEST_P(EveryText, FitsItsRectangleInTheDialogFont) {
     NoHost host;
-    for (UINT id : {IDD_MASTER_DIALOG, IDD_ABOUTBOX}) {
+    for (UINT id : {IDD_MASTER_DIALOG, IDD_ABOUTBOX, IDD_TRAFFIC_DIALOG}) {
         const DialogTemplate& dialog = Template(GetParam().resources(), id);
         DialogWindow window(host, dialog, nullptr);
         for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
@@ -88,31 +88,36 @@ TEST(TheTwoLanguages, HaveTheSameControlsAndDifferOnlyInTextsAndLabelPlaces) {
         {NettapEnglishResources(), NettapJapaneseResources()},
         {LinetapEnglishResources(), LinetapJapaneseResources()}};
     for (const auto& [english, japanese] : programs) {
-        const DialogTemplate& en = Template(english, IDD_MASTER_DIALOG);
-        const DialogTemplate& ja = Template(japanese, IDD_MASTER_DIALOG);
-        SCOPED_TRACE(QString::fromUtf16(en.caption).toStdString());
-        EXPECT_NE(std::u16string(en.caption), ja.caption);
-        EXPECT_EQ(en.style, ja.style);
-        EXPECT_EQ(en.exStyle, ja.exStyle);
-        EXPECT_EQ(en.rect.cy, ja.rect.cy);
-        ASSERT_EQ(en.controls.size(), ja.controls.size());
-        for (std::size_t i = 0; i < en.controls.size(); ++i) {
-            const DialogControl& a = en.controls[i];
-            const DialogControl& b = ja.controls[i];
-            SCOPED_TRACE(i + 1);
-            EXPECT_EQ(a.kind, b.kind);
-            EXPECT_EQ(a.id, b.id);
-            EXPECT_EQ(a.style, b.style);
-            EXPECT_EQ(a.exStyle, b.exStyle);
-            if (a.kind == ControlKind::LText) continue;  // their texts, places and widths differ
-            if (a.text != nullptr) {
-                EXPECT_EQ(std::u16string(a.text), b.text);
+        for (UINT id : {IDD_MASTER_DIALOG, IDD_TRAFFIC_DIALOG}) {
+            const DialogTemplate& en = Template(english, id);
+            const DialogTemplate& ja = Template(japanese, id);
+            SCOPED_TRACE(QString::fromUtf16(en.caption).toStdString());
+            EXPECT_NE(std::u16string(en.caption), ja.caption);
+            EXPECT_EQ(en.style, ja.style);
+            EXPECT_EQ(en.exStyle, ja.exStyle);
+            EXPECT_EQ(en.rect.cy, ja.rect.cy);
+            ASSERT_EQ(en.controls.size(), ja.controls.size());
+            for (std::size_t i = 0; i < en.controls.size(); ++i) {
+                const DialogControl& a = en.controls[i];
+                const DialogControl& b = ja.controls[i];
+                SCOPED_TRACE(i + 1);
+                EXPECT_EQ(a.kind, b.kind);
+                EXPECT_EQ(a.id, b.id);
+                EXPECT_EQ(a.style, b.style);
+                EXPECT_EQ(a.exStyle, b.exStyle);
+                if (a.kind == ControlKind::LText)
+                    continue;  // their texts, places and widths differ
+                // Buttons are named after the library function they call, the same in both
+                // languages; the one named in words is the traffic list's Clear.
+                if (a.text != nullptr && a.id != IDC_BTN_CLEAR_TRAFFIC) {
+                    EXPECT_EQ(std::u16string(a.text), b.text);
+                }
+                // Only Nettap's IP address control moves: x 54 in English, 49 in Japanese.
+                const bool ipAddress = a.kind == ControlKind::NetAddress && a.rect.x == 54;
+                EXPECT_EQ(b.rect.x, ipAddress ? 49 : a.rect.x);
+                EXPECT_EQ(std::tie(a.rect.y, a.rect.cx, a.rect.cy),
+                          std::tie(b.rect.y, b.rect.cx, b.rect.cy));
             }
-            // Only Nettap's IP address control moves: x 54 in English, 49 in Japanese.
-            const bool ipAddress = a.kind == ControlKind::NetAddress && a.rect.x == 54;
-            EXPECT_EQ(b.rect.x, ipAddress ? 49 : a.rect.x);
-            EXPECT_EQ(std::tie(a.rect.y, a.rect.cx, a.rect.cy),
-                      std::tie(b.rect.y, b.rect.cx, b.rect.cy));
         }
     }
 }
@@ -121,7 +126,7 @@ struct BuildTexts {
     const char* name;
     const ResourceModule& (*resources)();
     WORD language;
-    std::u16string caption, aboutCaption, nameAndVersion, aboutItem;
+    std::u16string caption, aboutCaption, nameAndVersion, aboutItem, trafficCaption, trafficItem;
 };
 
 class EachBuild : public testing::TestWithParam<BuildTexts> {};
@@ -134,26 +139,33 @@ TEST_P(EachBuild, HasItsOwnCaptionAboutBoxAndAboutItem) {
     const DialogTemplate& about = Template(resources, IDD_ABOUTBOX);
     EXPECT_EQ(about.caption, build.aboutCaption);
     EXPECT_EQ(about.controls[1].text, build.nameAndVersion);
-    ASSERT_EQ(resources.strings.size(), 1u);
+    ASSERT_EQ(resources.strings.size(), 2u);
     EXPECT_EQ(resources.strings[0].id, IDS_ABOUTBOX);
     EXPECT_EQ(resources.strings[0].text, build.aboutItem);
     EXPECT_NE(build.aboutItem.find(u"&A"), std::u16string::npos);  // the mnemonic A
+    EXPECT_EQ(resources.strings[1].id, IDS_TRAFFIC);
+    EXPECT_EQ(resources.strings[1].text, build.trafficItem);
+    EXPECT_EQ(Template(resources, IDD_TRAFFIC_DIALOG).caption, build.trafficCaption);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EachBuild,
     testing::Values(BuildTexts{"NettapEnglish", NettapEnglishResources, kLangEnglish,
                                u"Modbus/TCP Master Sample Program", u"About Nettap",
-                               u"Nettap\u3001Version 1.0", u"&About Nettap..."},
+                               u"Nettap\u3001Version 1.0", u"&About Nettap...",
+                               u"Traffic and values", u"Traffic and values..."},
                     BuildTexts{"NettapJapanese", NettapJapaneseResources, kLangJapanese,
                                u"Modbus/TCPマスタ 通信サンプルプログラム", u"Nettap について",
-                               u"Nettap\u3001バージョン 1.0", u"Nettapについて(&A)..."},
+                               u"Nettap\u3001バージョン 1.0", u"Nettapについて(&A)...",
+                               u"通信ログと値", u"通信ログと値..."},
                     BuildTexts{"LinetapEnglish", LinetapEnglishResources, kLangEnglish,
                                u"Modbus/RTU Master Sample Program", u"About Linetap",
-                               u"Linetap Version 1.0", u"&About Linetap..."},
+                               u"Linetap Version 1.0", u"&About Linetap...", u"Traffic and values",
+                               u"Traffic and values..."},
                     BuildTexts{"LinetapJapanese", LinetapJapaneseResources, kLangJapanese,
                                u"Modbus/RTUマスタ 通信サンプルプログラム", u"Linetap について",
-                               u"Linetap\u3001バージョン 1.0", u"Linetapについて(&A)..."}),
+                               u"Linetap\u3001バージョン 1.0", u"Linetapについて(&A)...",
+                               u"通信ログと値", u"通信ログと値..."}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -67,7 +67,17 @@ ScriptedSlave::~ScriptedSlave() {
 
 void ScriptedSlave::ScriptNext(Fault fault, int exceptionCode) {
     std::lock_guard lock(mutex_);
-    script_.push_back({fault, exceptionCode});
+    script_.push_back({fault, exceptionCode, kLateByMs});
+}
+
+void ScriptedSlave::ScriptNextLateBy(int milliseconds) {
+    std::lock_guard lock(mutex_);
+    script_.push_back({Fault::Late, 0, milliseconds});
+}
+
+ScriptedSlave::Exchange ScriptedSlave::LastExchange() {
+    std::lock_guard lock(mutex_);
+    return lastExchange_;
 }
 
 bool ScriptedSlave::WaitForAnswered(int count) {
@@ -116,7 +126,7 @@ std::size_t ScriptedSlave::RequestLength(const std::vector<std::uint8_t>& input)
 bool ScriptedSlave::AnswerRequests(int fd, std::vector<std::uint8_t>& input) {
     while (const std::size_t length = RequestLength(input)) {
         int number = 0;
-        Step step{Fault::None, 0};
+        Step step{Fault::None, 0, 0};
         {
             std::lock_guard lock(mutex_);
             number = ++received_;
@@ -125,7 +135,7 @@ bool ScriptedSlave::AnswerRequests(int fd, std::vector<std::uint8_t>& input) {
                 script_.pop_front();
             }
         }
-        const bool keep = Answer(fd, input.data(), number, step);
+        const bool keep = Answer(fd, input.data(), length, number, step);
         input.erase(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(length));
         MarkAnswered();
         if (!keep) return false;
@@ -133,7 +143,8 @@ bool ScriptedSlave::AnswerRequests(int fd, std::vector<std::uint8_t>& input) {
     return true;
 }
 
-bool ScriptedSlave::Answer(int fd, const std::uint8_t* request, int number, const Step& step) {
+bool ScriptedSlave::Answer(int fd, const std::uint8_t* request, std::size_t length, int number,
+                           const Step& step) {
     if (step.fault == Fault::Silence) return true;
     if (step.fault == Fault::ConnectionReset) {
         const linger abort{1, 0};  // closing now sends a reset, not an orderly end
@@ -159,8 +170,13 @@ bool ScriptedSlave::Answer(int fd, const std::uint8_t* request, int number, cons
             Append(reply, {value >> 8, value & 0xFF});
         }
     }
-    if (step.fault == Fault::Late && !loopback_->Delay(kLateByMs)) return true;
-    return WriteAll(fd, Frame(request, std::move(reply), step));
+    if (step.fault == Fault::Late && !loopback_->Delay(step.lateByMs)) return true;
+    std::vector<std::uint8_t> frame = Frame(request, std::move(reply), step);
+    {
+        std::lock_guard lock(mutex_);
+        lastExchange_ = {{request, request + length}, frame};
+    }
+    return WriteAll(fd, frame);
 }
 
 std::vector<std::uint8_t> ScriptedSlave::Frame(const std::uint8_t* request,

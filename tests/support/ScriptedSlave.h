@@ -52,6 +52,15 @@ public:
     // How the next request is answered (exceptionCode for Fault::Exception); the ones after it
     // are answered rightly.
     void ScriptNext(Fault fault, int exceptionCode = 0);
+    // The next request is answered rightly, after the given delay.
+    void ScriptNextLateBy(int milliseconds);
+
+    // The bytes of the last request the slave took whole and of the reply it sent to it.
+    struct Exchange {
+        std::vector<std::uint8_t> request;
+        std::vector<std::uint8_t> reply;
+    };
+    Exchange LastExchange();
 
     // Waits until `count` requests have been answered in full (a late reply written, a silent
     // one passed over); false if that does not happen within a generous bound.
@@ -66,6 +75,7 @@ private:
     struct Step {
         Fault fault;
         int exceptionCode;
+        int lateByMs;
     };
 
     ScriptedSlave(Transport transport, int slaveId, std::unique_ptr<LoopbackTransport> loopback);
@@ -77,7 +87,8 @@ private:
     // The length of the request at the start of input, or 0 while it is incomplete.
     std::size_t RequestLength(const std::vector<std::uint8_t>& input) const;
     // Sends the scripted reply to request; false when the connection is to go.
-    bool Answer(int fd, const std::uint8_t* request, int number, const Step& step);
+    bool Answer(int fd, const std::uint8_t* request, std::size_t length, int number,
+                const Step& step);
     std::vector<std::uint8_t> Frame(const std::uint8_t* request, std::vector<std::uint8_t> pdu,
                                     const Step& step) const;
     void MarkAnswered();
@@ -92,5 +103,6 @@ private:
     std::deque<Step> script_;
     int received_ = 0;
     int answered_ = 0;
+    Exchange lastExchange_;
     std::unique_ptr<LoopbackTransport> loopback_;
 };

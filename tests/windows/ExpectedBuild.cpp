@@ -58,6 +58,9 @@ ExpectedBuild ExpectedFor(std::string_view build) {
                            nettap ? u"Nettap" : u"Linetap",
                            nettap ? u"Nettap.exe" : u"Linetap.exe",
                            IDM_ABOUTBOX,
-                           IDR_MAINFRAME};
+                           IDR_MAINFRAME,
+                           Text(Template(resources, IDD_TRAFFIC_DIALOG).caption),
+                           Text(resources.strings.back().text),
+                           IDM_TRAFFIC};
     return expected;
 }

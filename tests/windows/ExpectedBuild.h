@@ -32,6 +32,9 @@ struct ExpectedBuild {
     std::u16string originalFilename;
     unsigned aboutCommand;
     unsigned iconGroup;
+    std::u16string trafficCaption;
+    std::u16string trafficItem;  // string 104
+    unsigned trafficCommand;
 };
 
 // nettap-en, nettap-ja, linetap-en or linetap-ja.

@@ -52,6 +52,19 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+std::wstring DialogItemText(HWND dialog, int id) {
+    constexpr std::size_t kCapacity = 1 << 16;  // more than any test's rows
+    std::wstring text(kCapacity, L'\0');
+    const LRESULT length = SendMessageW(GetDlgItem(dialog, id), WM_GETTEXT, kCapacity,
+                                        reinterpret_cast<LPARAM>(text.data()));
+    text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    return text;
+}
+
+HWND OwnerOf(HWND window) {
+    return GetWindow(window, GW_OWNER);
+}
+
 bool IsShown(HWND window) {
     return IsWindowVisible(window) != FALSE;
 }
@@ -136,6 +149,10 @@ void ProgramUnderTest::Type(int id, const std::wstring& text) const {
 
 void ProgramUnderTest::Click(int id) const {
     SendMessageW(GetDlgItem(window_, id), BM_CLICK, 0, 0);
+}
+
+void ProgramUnderTest::PostSystemCommand(unsigned command) const {
+    PostMessageW(window_, WM_SYSCOMMAND, command, 0);
 }
 
 void ProgramUnderTest::Focus(int id) const {

@@ -38,6 +38,9 @@ public:
     enum class Key { Down, Enter, Escape };
     void PressKey(int id, Key key) const;
 
+    // Posts a window-menu command to the master window, as choosing its item does.
+    void PostSystemCommand(unsigned command) const;
+
     // Waits (bounded) for window to be hidden or gone; whether it is.
     bool WaitUntilHidden(HWND window) const;
 
@@ -53,6 +56,9 @@ private:
 };
 
 std::wstring WindowText(HWND window);
+// The whole text of a dialog's control, however long.
+std::wstring DialogItemText(HWND dialog, int id);
+HWND OwnerOf(HWND window);
 bool IsShown(HWND window);
 // The entries of a drop-down list: of the list box in the popup window; -1 when it has none.
 int ListEntries(HWND popup);

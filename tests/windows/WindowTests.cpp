@@ -239,17 +239,20 @@ TEST_F(MasterWindowTest, TabOrderIsTemplateOrderOverTheTabStops) {
     EXPECT_EQ(order, expected);
 }
 
-TEST_F(MasterWindowTest, TheWindowMenuEndsWithTheAboutItem) {
+TEST_F(MasterWindowTest, TheWindowMenuEndsWithTheTrafficAndAboutItems) {
     const HMENU menu = GetSystemMenu(program_->Window(), FALSE);
     // Windows shares window menus between processes; Wine keeps them in their own process.
     if (menu == nullptr) GTEST_SKIP() << "another process's window menu cannot be read here";
     const int count = GetMenuItemCount(menu);
-    ASSERT_GE(count, 2);
+    ASSERT_GE(count, 3);
     wchar_t text[256] = {};
     GetMenuStringW(menu, count - 1, text, static_cast<int>(std::size(text)), MF_BYPOSITION);
     EXPECT_EQ(std::wstring(text), Wide(Expected().aboutItem));
     EXPECT_EQ(GetMenuItemID(menu, count - 1), Expected().aboutCommand);
-    EXPECT_EQ(GetMenuState(menu, count - 2, MF_BYPOSITION) & MF_SEPARATOR, MF_SEPARATOR);
+    GetMenuStringW(menu, count - 2, text, static_cast<int>(std::size(text)), MF_BYPOSITION);
+    EXPECT_EQ(std::wstring(text), Wide(Expected().trafficItem));
+    EXPECT_EQ(GetMenuItemID(menu, count - 2), Expected().trafficCommand);
+    EXPECT_EQ(GetMenuState(menu, count - 3, MF_BYPOSITION) & MF_SEPARATOR, MF_SEPARATOR);
 }
 
 TEST_F(MasterWindowTest, TheAboutItemOpensTheAboutBoxOwnedByTheMasterWindow) {

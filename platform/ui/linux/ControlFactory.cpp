@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QValidator>
 
@@ -44,6 +45,17 @@ QWidget* CreateWidget(const DialogControl& control, QWidget* dialog) {
             return button;
         }
         case ControlKind::EditText:
+            if ((control.style & ES_MULTILINE) != 0) {
+                auto* text = new QPlainTextEdit(dialog);
+                text->setReadOnly((control.style & ES_READONLY) != 0);
+                // A text the program keeps replacing and appending to would otherwise keep
+                // every change for undo, growing without bound.
+                text->setUndoRedoEnabled(false);
+                text->setLineWrapMode(QPlainTextEdit::NoWrap);  // long lines scroll sideways
+                text->setTabChangesFocus(true);
+                return text;
+            }
+            return new QLineEdit(dialog);
         case ControlKind::NetAddress:
             return new QLineEdit(dialog);
         case ControlKind::ComboBox: {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <algorithm>
 
 #include "DialogWindow.h"
@@ -16,6 +17,7 @@ namespace {
 
 bool IsField(const QWidget* control) {
     return qobject_cast<const QLineEdit*>(control) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(control) != nullptr ||
            qobject_cast<const QComboBox*>(control) != nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QPlainTextEdit>
 
 #include "BackEnd.h"
 #include "DialogWindow.h"
@@ -47,6 +48,21 @@ void DestroyWindow(NativeWindow* window) {
     delete ToWidget(window);
 }
 
+void ShowWindow(NativeWindow* window, bool shown) {
+    QWidget* widget = ToWidget(window);
+    if (!shown) {
+        widget->hide();
+        return;
+    }
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+}
+
+bool IsVisible(NativeWindow* window) {
+    return ToWidget(window)->isVisible();
+}
+
 bool AppendWindowMenuItem(NativeWindow* window, unsigned flags, std::uintptr_t id,
                           std::u16string_view text) {
     DialogWindow* dialog = DialogOf(window);
@@ -71,6 +87,20 @@ int GetText(NativeWindow* window, char16_t* buffer, int capacity) {
 
 void SetText(NativeWindow* window, const char16_t* text) {
     SetWidgetText(*ToWidget(window), QString::fromUtf16(text));
+}
+
+void AppendLine(NativeWindow* edit, std::u16string_view line, int keptLines) {
+    auto* text = qobject_cast<QPlainTextEdit*>(ToWidget(edit));
+    if (text == nullptr) return;
+    // The document drops its first lines beyond the limit as it takes each new one.
+    text->setMaximumBlockCount(keptLines);
+    const QString added = QString::fromUtf16(line.data(), std::ssize(line));
+    // An empty text already has its first line, which the first line added fills.
+    if (text->document()->isEmpty()) {
+        text->setPlainText(added);
+    } else {
+        text->appendPlainText(added);
+    }
 }
 
 void Click(NativeWindow* button) {

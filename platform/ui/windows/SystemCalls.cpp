@@ -174,6 +174,16 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM, LPARAM lPara
     return focusFirstTabStop;
 }
 
+// The dialog whose keys a message takes: the modeless dialog of the window it is for, else the
+// modal dialog running.
+HWND DialogOfMessage(const MSG& message, HWND modal) {
+    const HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    return root != nullptr && root != modal && GetWindow(root, GW_OWNER) == modal &&
+                   StateOf(root) != nullptr
+               ? root
+               : modal;
+}
+
 void RunMessageLoop() {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -246,7 +256,7 @@ int RunModal(NativeWindow* dialogWindow, NativeWindow* ownerWindow) {
             if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
             break;
         }
-        if (!IsDialogMessageW(dialog, &message)) {
+        if (!IsDialogMessageW(DialogOfMessage(message, dialog), &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -275,6 +285,15 @@ void DestroyWindow(NativeWindow* window) {
     ::DestroyWindow(Hwnd(window));
 }
 
+void ShowWindow(NativeWindow* window, bool shown) {
+    ::ShowWindow(Hwnd(window), shown ? SW_SHOW : SW_HIDE);
+    if (shown) SetForegroundWindow(Hwnd(window));
+}
+
+bool IsVisible(NativeWindow* window) {
+    return IsWindowVisible(Hwnd(window)) != FALSE;
+}
+
 bool AppendWindowMenuItem(NativeWindow* window, unsigned flags, std::uintptr_t id,
                           std::u16string_view text) {
     HMENU menu = GetSystemMenu(Hwnd(window), FALSE);
@@ -294,6 +313,22 @@ int GetText(NativeWindow* window, char16_t* buffer, int capacity) {
 
 void SetText(NativeWindow* window, const char16_t* text) {
     SetWindowTextW(Hwnd(window), Wide(text));
+}
+
+void AppendLine(NativeWindow* edit, std::u16string_view line, int keptLines) {
+    const HWND text = Hwnd(edit);
+    SendMessageW(text, EM_SETLIMITTEXT, 0, 0);  // as much text as the system allows
+    std::u16string added = GetWindowTextLengthW(text) > 0 ? u"\r\n" : u"";
+    added += line;
+    const LRESULT end = GetWindowTextLengthW(text);
+    SendMessageW(text, EM_SETSEL, end, end);
+    SendMessageW(text, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Wide(added.c_str())));
+    const LRESULT surplus = SendMessageW(text, EM_GETLINECOUNT, 0, 0) - keptLines;
+    if (surplus > 0) {
+        const LRESULT firstKept = SendMessageW(text, EM_LINEINDEX, surplus, 0);
+        SendMessageW(text, EM_SETSEL, 0, firstKept);
+        SendMessageW(text, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+    }
 }
 
 void MarkLiveRegion(NativeWindow* control) {

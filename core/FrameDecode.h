@@ -1,0 +1,15 @@
+#pragma once
+
+// A short reading of one exchange: unit or slave, function, address and quantity of the request,
+// and the exception the answer carries, if any.
+
+#include <string>
+
+#include "WireTrace.h"
+
+// headerLength: the bytes before the function code (7 for TCP's MBAP header, 1 for an RTU
+// slave address). Empty when nothing was sent.
+std::string DecodeExchange(const WireFrames& frames, int headerLength);
+
+// The name of a Modbus exception code; empty for a code the protocol does not define.
+const char* ExceptionName(int code);

@@ -1,0 +1,149 @@
+#include "ReadValues.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr WordOrder kOrders[] = {WordOrder::ABCD, WordOrder::CDAB, WordOrder::BADC,
+                                 WordOrder::DCBA};
+constexpr const char* kOrderNames[] = {"ABCD", "CDAB", "BADC", "DCBA"};
+
+const char* TableName(ReadTable table) {
+    switch (table) {
+        case ReadTable::Coils:
+            return "Coils";
+        case ReadTable::DiscreteInputs:
+            return "Discrete inputs";
+        case ReadTable::InputRegisters:
+            return "Input registers";
+        case ReadTable::HoldingRegisters:
+            return "Holding registers";
+    }
+    return "";
+}
+
+char TableDigit(ReadTable table) {
+    switch (table) {
+        case ReadTable::Coils:
+            return '0';
+        case ReadTable::DiscreteInputs:
+            return '1';
+        case ReadTable::InputRegisters:
+            return '3';
+        case ReadTable::HoldingRegisters:
+            return '4';
+    }
+    return '0';
+}
+
+std::uint16_t Swapped(std::uint16_t value) {
+    return static_cast<std::uint16_t>(value << 8 | value >> 8);
+}
+
+std::string Binary(std::uint16_t value) {
+    std::string text(16, '0');
+    for (int bit = 0; bit < 16; ++bit) {
+        if ((value >> bit & 1) != 0) text[15 - bit] = '1';
+    }
+    return text;
+}
+
+std::string Heading(ReadTable table, int address, std::size_t count, const char* unit) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%s: PDU address %d, reference %s, %zu %s\r\n",
+                  TableName(table), address, ReferenceOf(table, address).c_str(), count, unit);
+    return line;
+}
+
+}  // namespace
+
+std::string ReferenceOf(ReadTable table, int address) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%c%04d", TableDigit(table), address + 1);
+    return text;
+}
+
+std::uint64_t Combined(std::span<const std::uint16_t> registers, WordOrder order) {
+    const bool reversed = order == WordOrder::CDAB || order == WordOrder::DCBA;
+    const bool swapped = order == WordOrder::BADC || order == WordOrder::DCBA;
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < registers.size(); ++i) {
+        const std::uint16_t word = registers[reversed ? registers.size() - 1 - i : i];
+        value = value << 16 | (swapped ? Swapped(word) : word);
+    }
+    return value;
+}
+
+std::string FloatText(double value, bool single) {
+    if (std::isnan(value)) return "NaN";
+    char text[48];
+    const auto result = single ? std::to_chars(text, text + sizeof text, static_cast<float>(value))
+                               : std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string FormatRegisterValues(ReadTable table, int address,
+                                 std::span<const std::uint16_t> registers) {
+    std::string text = Heading(table, address, registers.size(), "registers");
+    char line[160];
+    for (std::size_t i = 0; i < registers.size(); ++i) {
+        const std::uint16_t value = registers[i];
+        const int at = address + static_cast<int>(i);
+        std::snprintf(line, sizeof line, "%s (%d): %u  %d  0x%04X  %s\r\n",
+                      ReferenceOf(table, at).c_str(), at, value, static_cast<std::int16_t>(value),
+                      value, Binary(value).c_str());
+        text += line;
+    }
+    for (std::size_t i = 0; i + 2 <= registers.size(); i += 2) {
+        const int at = address + static_cast<int>(i);
+        std::snprintf(line, sizeof line, "%s (%d), 32 bits:", ReferenceOf(table, at).c_str(), at);
+        text += line;
+        for (std::size_t order = 0; order < std::size(kOrders); ++order) {
+            const auto bits =
+                static_cast<std::uint32_t>(Combined(registers.subspan(i, 2), kOrders[order]));
+            std::snprintf(line, sizeof line, "  %s %d %u %s", kOrderNames[order],
+                          static_cast<std::int32_t>(bits), bits,
+                          FloatText(std::bit_cast<float>(bits), true).c_str());
+            text += line;
+        }
+        text += "\r\n";
+    }
+    for (std::size_t i = 0; i + 4 <= registers.size(); i += 4) {
+        const int at = address + static_cast<int>(i);
+        std::snprintf(line, sizeof line, "%s (%d), 64-bit float:", ReferenceOf(table, at).c_str(),
+                      at);
+        text += line;
+        for (std::size_t order = 0; order < std::size(kOrders); ++order) {
+            const double value =
+                std::bit_cast<double>(Combined(registers.subspan(i, 4), kOrders[order]));
+            text += "  ";
+            text += kOrderNames[order];
+            text += ' ';
+            text += FloatText(value, false);
+        }
+        text += "\r\n";
+    }
+    text += "ASCII: ";
+    for (std::uint16_t value : registers) {
+        for (const int byte : {value >> 8, value & 0xFF}) {
+            text += byte >= 0x20 && byte < 0x7F ? static_cast<char>(byte) : '.';
+        }
+    }
+    text += "\r\n";
+    return text;
+}
+
+std::string FormatBitValues(ReadTable table, int address, std::span<const std::uint8_t> bits) {
+    std::string text = Heading(table, address, bits.size(), "bits");
+    char line[64];
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        const int at = address + static_cast<int>(i);
+        std::snprintf(line, sizeof line, "%s (%d): %d\r\n", ReferenceOf(table, at).c_str(), at,
+                      bits[i] != 0 ? 1 : 0);
+        text += line;
+    }
+    return text;
+}

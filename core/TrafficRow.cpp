@@ -1,0 +1,44 @@
+#include "TrafficRow.h"
+
+#include <cstdio>
+
+#include "AsciiText.h"
+#include "FrameDecode.h"
+
+std::string HexBytes(const std::vector<std::uint8_t>& bytes) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(bytes.size() * 3);
+    for (std::uint8_t byte : bytes) {
+        if (!text.empty()) text += ' ';
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0xF];
+    }
+    return text;
+}
+
+std::u16string TrafficRow(const TrafficRecord& record) {
+    char head[96];
+    const long long micros = record.duration.count();
+    std::snprintf(head, sizeof head, "%02d:%02d:%02d.%03d  %s  %lld.%03lld ms  ",
+                  record.started.hour, record.started.minute, record.started.second,
+                  record.started.millisecond, record.function, micros / 1000, micros % 1000);
+    std::u16string row;
+    AppendAscii(row, head);
+    // The status line without its line end.
+    for (const WCHAR* c = record.status; *c != 0 && *c != u'\n'; ++c) row += *c;
+    const std::string decoded = DecodeExchange(record.frames, record.headerLength);
+    if (!decoded.empty()) {
+        AppendAscii(row, "  ");
+        AppendAscii(row, decoded);
+    }
+    if (!record.frames.sent.empty()) {
+        AppendAscii(row, "  sent ");
+        AppendAscii(row, HexBytes(record.frames.sent));
+    }
+    if (!record.frames.received.empty()) {
+        AppendAscii(row, "  received ");
+        AppendAscii(row, HexBytes(record.frames.received));
+    }
+    return row;
+}

@@ -1,0 +1,11 @@
+#include "platform/sys/LocalTime.h"
+
+#include <ctime>
+
+LocalTime LocalTimeNow() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(now.tv_nsec / 1000000)};
+}

@@ -1,0 +1,9 @@
+#include "platform/sys/LocalTime.h"
+
+#include <windows.h>
+
+LocalTime LocalTimeNow() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return {now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
+}

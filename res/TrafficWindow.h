@@ -1,0 +1,54 @@
+#pragma once
+
+// The traffic and values window in both languages, in template order (which is also the tab
+// order, top to bottom): the two timeouts with their setters and their Return Code row, the
+// traffic list with its Clear button, and the values of the last read; and its resizing record,
+// in which the traffic list and the values share the window's growth.
+
+#include <iterator>
+
+#include "CommonResources.h"
+
+namespace traffic_window {
+
+using namespace rc;
+
+// clang-format off
+inline constexpr BilingualControl kControls[] = {
+    {LText(u"Response timeout, s:", {7, 9, 86, 8}), u"応答タイムアウト 秒:", {}},
+    {EditText(IDC_EDIT_RESPONSE_SEC, {96, 7, 40, 12})},
+    {LText(u"Response, microseconds:", {142, 9, 90, 8}), u"応答 マイクロ秒:", {}},
+    {EditText(IDC_EDIT_RESPONSE_USEC, {234, 7, 40, 12})},
+    {PushButton(u"modbus_set_response_timeout", IDC_BTN_SET_RESPONSE_TIMEOUT, {282, 6, 110, 14})},
+    {LText(u"Byte timeout, s:", {7, 26, 86, 8}), u"バイト間タイムアウト 秒:", {}},
+    {EditText(IDC_EDIT_BYTE_SEC, {96, 24, 40, 12})},
+    {LText(u"Byte, microseconds:", {142, 26, 90, 8}), u"バイト間 マイクロ秒:", {}},
+    {EditText(IDC_EDIT_BYTE_USEC, {234, 24, 40, 12})},
+    {PushButton(u"modbus_set_byte_timeout", IDC_BTN_SET_BYTE_TIMEOUT, {282, 23, 110, 14})},
+    {LText(u"Return Code:", {7, 43, 86, 8}), u"戻り値:", {}},
+    {EditText(IDC_EDIT_TIMEOUT_RETURN, {96, 41, 296, 12})},
+    {LText(u"Traffic:", {7, 62, 40, 8}), u"通信ログ:", {}},
+    {MultilineText(IDC_EDIT_TRAFFIC, {50, 60, 393, 110})},
+    {PushButton(u"Clear", IDC_BTN_CLEAR_TRAFFIC, {7, 76, 40, 14}), u"クリア", {}},
+    {LText(u"Values:", {7, 180, 40, 8}), u"値:", {}},
+    {MultilineText(IDC_EDIT_VALUES, {50, 178, 393, 80})},
+};
+// clang-format on
+static_assert(std::size(kControls) == 17);
+
+inline constexpr std::array<DialogLayoutEntry, std::size(kControls)> kLayout = [] {
+    std::array<DialogLayoutEntry, std::size(kControls)> entries{};
+    entries[13] = {0, 0, 100, 50};   // the traffic list
+    entries[15] = {0, 50, 0, 0};     // the values' label
+    entries[16] = {0, 50, 100, 50};  // the values
+    return entries;
+}();
+
+inline constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT;
+
+constexpr DialogTemplate Dialog(const WCHAR* caption, std::span<const DialogControl> controls) {
+    return {IDD_TRAFFIC_DIALOG, caption,  {0, 0, 450, 265}, kStyle, 0,
+            kDialogFont,        controls, {0, kLayout}};
+}
+
+}  // namespace traffic_window

@@ -1,0 +1,190 @@
+// The traffic window's plain logic against hand-computed rows: the frames in libmodbus's trace,
+// their reading, a row of the list, and the values of a read in every form and order.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <limits>
+
+#include "core/FrameDecode.h"
+#include "core/ReadValues.h"
+#include "core/TrafficRow.h"
+#include "core/WireTrace.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+TEST(WireTrace, TakesTheBytesSentAndReceivedFromAmongTheTracesOtherLines) {
+    const WireFrames frames = ParseWireTrace(
+        "Bytes flushed (0)\n[00][01][00][00][00][06][FF][03][00][00][00][05]\n"
+        "Waiting for a confirmation...\n<00><01><00><00><00><07><FF><03><04><12><AB>\n"
+        "<cd><EF>\nERROR Connection timed out: select\n[X1]<1>[123]");
+    EXPECT_EQ(frames.sent, (Bytes{0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 5}));
+    EXPECT_EQ(frames.received, (Bytes{0, 1, 0, 0, 0, 7, 0xFF, 3, 4, 0x12, 0xAB, 0xCD, 0xEF}));
+}
+
+struct DecodeRow {
+    const char* name;
+    Bytes sent;
+    Bytes received;
+    int headerLength;
+    const char* decoded;
+};
+
+class Decode : public testing::TestWithParam<DecodeRow> {};
+
+TEST_P(Decode, ReadsUnitFunctionAddressQuantityAndException) {
+    const DecodeRow& row = GetParam();
+    EXPECT_EQ(DecodeExchange({row.sent, row.received}, row.headerLength), row.decoded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Decode,
+    testing::Values(DecodeRow{"TcpRead",
+                              {0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 5},
+                              {},
+                              7,
+                              "unit 255 FC3 address 0 quantity 5"},
+                    DecodeRow{"RtuReadWithCrc",
+                              {0x11, 1, 0x00, 0x13, 0x00, 0x25, 0x0E, 0x84},
+                              {},
+                              1,
+                              "unit 17 FC1 address 19 quantity 37"},
+                    DecodeRow{"SingleWriteShowsItsValue",
+                              {1, 6, 0x00, 0x01, 0x00, 0x03, 0x98, 0x0B},
+                              {},
+                              1,
+                              "unit 1 FC6 address 1 value 0003"},
+                    DecodeRow{"MultipleWrite",
+                              {0, 2, 0, 0, 0, 9, 1, 16, 0x00, 0x0A, 0x00, 0x01, 2, 0, 7},
+                              {},
+                              7,
+                              "unit 1 FC16 address 10 quantity 1"},
+                    DecodeRow{"Exception",
+                              {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
+                              {0, 1, 0, 0, 0, 3, 1, 0x83, 2},
+                              7,
+                              "unit 1 FC3 address 0 quantity 5 exception 2 Illegal data address"},
+                    DecodeRow{"RtuExceptionWithCrc",
+                              {1, 5, 0, 0, 0xFF, 0, 0x8C, 0x3A},
+                              {1, 0x85, 1, 0x83, 0x50},
+                              1,
+                              "unit 1 FC5 address 0 value FF00 exception 1 Illegal function"},
+                    DecodeRow{"NothingSent", {}, {}, 7, ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(TrafficRow, GivesTimeFunctionDurationStatusReadingAndBothFramesOnOneLine) {
+    const TrafficRecord record{
+        {9, 5, 7, 42},
+        "modbus_read_registers",
+        std::chrono::microseconds(2345),
+        u"ret = 1 : No error\n",
+        {{0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 1}, {0, 1, 0, 0, 0, 5, 0xFF, 3, 2, 0xAB, 0x0C}},
+        7};
+    EXPECT_EQ(TrafficRow(record),
+              u"09:05:07.042  modbus_read_registers  2.345 ms  ret = 1 : No error  "
+              u"unit 255 FC3 address 0 quantity 1  sent 00 01 00 00 00 06 FF 03 00 00 00 01  "
+              u"received 00 01 00 00 00 05 FF 03 02 AB 0C");
+}
+
+TEST(TrafficRow, OfACallWithoutFramesHasNoFrameParts) {
+    const TrafficRecord record{{23, 59, 59, 999},
+                               "modbus_free",
+                               std::chrono::microseconds(7),
+                               u"No return value\n",
+                               {},
+                               0};
+    EXPECT_EQ(TrafficRow(record), u"23:59:59.999  modbus_free  0.007 ms  No return value");
+}
+
+struct ReferenceRow {
+    ReadTable table;
+    int address;
+    const char* reference;
+};
+
+TEST(ReadValues, ReferenceIsTheTablesDigitAndTheAddressPlusOne) {
+    for (const ReferenceRow& row : {ReferenceRow{ReadTable::Coils, 0, "00001"},
+                                    ReferenceRow{ReadTable::DiscreteInputs, 9, "10010"},
+                                    ReferenceRow{ReadTable::InputRegisters, 99, "30100"},
+                                    ReferenceRow{ReadTable::HoldingRegisters, 0, "40001"},
+                                    ReferenceRow{ReadTable::HoldingRegisters, 65535, "465536"}}) {
+        EXPECT_EQ(ReferenceOf(row.table, row.address), row.reference) << row.address;
+    }
+}
+
+struct OrderRow {
+    WordOrder order;
+    std::uint64_t pair;
+    std::uint64_t four;
+};
+
+TEST(ReadValues, TheFourOrdersOfPairsAndFours) {
+    const std::uint16_t pair[] = {0x1234, 0x5678};
+    const std::uint16_t four[] = {0x0102, 0x0304, 0x0506, 0x0708};
+    for (const OrderRow& row : {OrderRow{WordOrder::ABCD, 0x12345678, 0x0102030405060708},
+                                OrderRow{WordOrder::CDAB, 0x56781234, 0x0708050603040102},
+                                OrderRow{WordOrder::BADC, 0x34127856, 0x0201040306050807},
+                                OrderRow{WordOrder::DCBA, 0x78563412, 0x0807060504030201}}) {
+        EXPECT_EQ(Combined(pair, row.order), row.pair);
+        EXPECT_EQ(Combined(four, row.order), row.four);
+    }
+}
+
+struct FloatRow {
+    const char* name;
+    std::uint64_t bits;
+    bool single;
+    const char* text;
+};
+
+class FloatTexts : public testing::TestWithParam<FloatRow> {};
+
+TEST_P(FloatTexts, AreShortestRoundTripsWithNaNAndSignedZeroNamed) {
+    const FloatRow& row = GetParam();
+    const double value = row.single ? std::bit_cast<float>(static_cast<std::uint32_t>(row.bits))
+                                    : std::bit_cast<double>(row.bits);
+    EXPECT_EQ(FloatText(value, row.single), row.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FloatTexts,
+    testing::Values(FloatRow{"One", 0x3F800000, true, "1"},
+                    FloatRow{"MinusPi", 0xC0490FDB, true, "-3.1415927"},
+                    FloatRow{"FloatNaN", 0x7FC00000, true, "NaN"},
+                    FloatRow{"FloatNegativeNaN", 0xFFC00000, true, "NaN"},
+                    FloatRow{"FloatNegativeZero", 0x80000000, true, "-0"},
+                    FloatRow{"FloatInfinity", 0x7F800000, true, "inf"},
+                    FloatRow{"DoublePi", 0x400921FB54442D18, false, "3.141592653589793"},
+                    FloatRow{"DoubleNaN", 0x7FF8000000000000, false, "NaN"},
+                    FloatRow{"DoubleNegativeZero", 0x8000000000000000, false, "-0"},
+                    FloatRow{"DoubleMinusInfinity", 0xFFF0000000000000, false, "-inf"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ReadValues, RegistersInEveryForm) {
+    const std::uint16_t registers[] = {0x3F80, 0x0000, 0xFFFF, 0x8000, 0x4869, 0x2100};
+    const std::string text = FormatRegisterValues(ReadTable::HoldingRegisters, 0, registers);
+    const char* lines[] = {
+        "Holding registers: PDU address 0, reference 40001, 6 registers\r\n",
+        "40001 (0): 16256  16256  0x3F80  0011111110000000\r\n",
+        "40003 (2): 65535  -1  0xFFFF  1111111111111111\r\n",
+        "40004 (3): 32768  -32768  0x8000  1000000000000000\r\n",
+        "40001 (0), 32 bits:  ABCD 1065353216 1065353216 1  CDAB 16256 16256 ",
+        "40003 (2), 32 bits:  ABCD -32768 4294934528 NaN  CDAB -2147418113 2147549183 -",
+        "  BADC -65408 4294901888 NaN  DCBA 8454143 8454143 ",
+        "40001 (0), 64-bit float:  ABCD 0.0078125074",
+        "ASCII: ?.......Hi!.\r\n",
+    };
+    for (const char* line : lines) EXPECT_NE(text.find(line), std::string::npos) << line << text;
+}
+
+TEST(ReadValues, BitsAsZeroAndOneWithTheirAddresses) {
+    const std::uint8_t bits[] = {1, 0, 1};
+    EXPECT_EQ(FormatBitValues(ReadTable::DiscreteInputs, 7, bits),
+              "Discrete inputs: PDU address 7, reference 10008, 3 bits\r\n"
+              "10008 (7): 1\r\n10009 (8): 0\r\n10010 (9): 1\r\n");
+}
+
+}  // namespace

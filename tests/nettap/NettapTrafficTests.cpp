@@ -1,0 +1,201 @@
+// The traffic and values window beside Nettap's window: opened from the window menu, a row per
+// click with the frames the slave took and sent, the values of the last read, the timeouts and
+// their setters, and nothing of it while the window is closed.
+
+#include <QMenu>
+
+#include "NettapWindowFixture.h"
+#include "nettap/NettapDlg.h"
+#include "platform/sys/OutputCapture.h"
+#include "platform/ui/linux/DialogWindow.h"
+#include "support/TrafficWindowTest.h"
+
+namespace {
+
+class NettapTrafficTest : public TrafficWindowTest<CNettapDlg, Transport::Tcp> {
+protected:
+    void Connect() {
+        CreateContext(
+            {{IDC_NETADDR, "127.0.0.1"}, {IDC_EDIT_PORT, QString::number(slave_->Port())}});
+        driver_.Click(IDC_BTN_CONNECT);
+        ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
+    }
+
+    QString Timeouts() {
+        return QStringList{traffic_.Text(IDC_EDIT_RESPONSE_SEC),
+                           traffic_.Text(IDC_EDIT_RESPONSE_USEC), traffic_.Text(IDC_EDIT_BYTE_SEC),
+                           traffic_.Text(IDC_EDIT_BYTE_USEC)}
+            .join(' ');
+    }
+
+    void SetResponseTimeout(const QString& seconds, const QString& microseconds) {
+        traffic_.Type(IDC_EDIT_RESPONSE_SEC, seconds);
+        traffic_.Type(IDC_EDIT_RESPONSE_USEC, microseconds);
+        traffic_.Click(IDC_BTN_SET_RESPONSE_TIMEOUT);
+    }
+
+    std::pair<std::uint32_t, std::uint32_t> LibraryResponseTimeout() {
+        std::uint32_t seconds = 0;
+        std::uint32_t microseconds = 0;
+        modbus_get_response_timeout(Context(), &seconds, &microseconds);
+        return {seconds, microseconds};
+    }
+};
+
+bool IsMenu(QWidget* window) {
+    return qobject_cast<QMenu*>(window) != nullptr;
+}
+
+TEST_F(NettapTrafficTest, ShiftF10OpensOneModelessWindowOwnedByTheMasterWindow) {
+    for (int choice = 0; choice < 2; ++choice) {
+        WhenActive(IsMenu, [&](QWidget* menu) {
+            const auto actions = menu->actions();
+            ASSERT_GE(actions.size(), 2);
+            auto* windowMenu = qobject_cast<QMenu*>(menu);
+            windowMenu->setActiveAction(actions[actions.size() - 2]);
+            QTest::keyClick(windowMenu, Qt::Key_Return);
+        });
+        WindowOf(dialog_)->activateWindow();
+        driver_.Press(Qt::Key_F10, Qt::ShiftModifier);
+        QWidget* traffic = WindowOf(Traffic());
+        ASSERT_NE(traffic, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(traffic));
+        EXPECT_EQ(traffic->windowTitle(), "Traffic and values");
+        EXPECT_EQ(traffic->parentWidget(), WindowOf(dialog_));
+        EXPECT_FALSE(traffic->isModal());
+    }
+    EXPECT_EQ(WindowOf(dialog_)->findChildren<DialogWindow*>().size(), 1);
+}
+
+TEST_F(NettapTrafficTest, EveryFieldIsNamedByItsLabelAndTabGoesTopToBottom) {
+    OpenTraffic();
+    const std::pair<int, const char*> fields[] = {
+        {IDC_EDIT_RESPONSE_SEC, "Response timeout, s:"},
+        {IDC_EDIT_RESPONSE_USEC, "Response, microseconds:"},
+        {IDC_EDIT_BYTE_SEC, "Byte timeout, s:"},
+        {IDC_EDIT_BYTE_USEC, "Byte, microseconds:"},
+        {IDC_EDIT_TIMEOUT_RETURN, "Return Code:"},
+        {IDC_EDIT_TRAFFIC, "Traffic:"},
+        {IDC_EDIT_VALUES, "Values:"}};
+    for (const auto& [id, name] : fields) {
+        EXPECT_EQ(traffic_.Control(id)->accessibleName(), name) << id;
+    }
+    // By their tops; a row's button stands a dialog unit above its fields.
+    constexpr int kRowSlack = 2;
+    int top = 0;
+    for (QWidget* stop : WindowOf(Traffic())->TabStops()) {
+        EXPECT_GE(stop->y(), top - kRowSlack);
+        top = stop->y();
+    }
+}
+
+TEST_F(NettapTrafficTest, ARowHoldsTheFramesTheSlaveTookAndSentAndCopiesWithCtrlAC) {
+    OpenTraffic();
+    Connect();
+    ReadRegisters("0", "5");
+    ASSERT_EQ(ReturnCode(), "ret = 5 : No error\n");
+    const QStringList rows = Rows();
+    ASSERT_EQ(rows.size(), 3);  // creation, connect, read
+    EXPECT_TRUE(rows[0].contains("  modbus_new_tcp  "));
+    EXPECT_TRUE(rows[1].contains("  modbus_connect  ") && rows[1].contains("ret = 0 : No error"));
+    const QString& read = rows[2];
+    EXPECT_TRUE(read.contains(" modbus_read_registers ")) << read.toStdString();
+    EXPECT_TRUE(read.contains(" ms  ret = 5 : No error  unit 255 FC3 address 0 quantity 5  sent "));
+    EXPECT_TRUE(read.contains(" FF 03 00 00 00 05  received "));
+    EXPECT_TRUE(read.contains(" FF 03 0A 01 00 01 01 01 02 01 03 01 04")) << read.toStdString();
+    ExpectRowOfLastExchange(read);
+    EXPECT_EQ(CopiedRows(), rows.join('\n'));
+    EXPECT_TRUE(traffic_.Text(IDC_EDIT_VALUES)
+                    .startsWith("Holding registers: PDU address 0, reference 40001, 5 registers\r\n"
+                                "40001 (0): 256  256  0x0100  0000000100000000\r\n"));
+    traffic_.Click(IDC_BTN_CLEAR_TRAFFIC);
+    EXPECT_EQ(traffic_.Text(IDC_EDIT_TRAFFIC), "");
+}
+
+TEST_F(NettapTrafficTest, AnExceptionIsNamedAndAFullReadShowsItsWholeFrame) {
+    OpenTraffic();
+    Connect();
+    slave_->ScriptNext(Fault::Exception, MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS);
+    ReadRegisters("7", "2");
+    EXPECT_TRUE(Rows().back().contains(
+        "unit 255 FC3 address 7 quantity 2 exception 2 Illegal data address"))
+        << Rows().back().toStdString();
+    ExpectRowOfLastExchange(Rows().back());
+    ReadRegisters("0", "125");
+    ExpectRowOfLastExchange(Rows().back());  // 259 bytes, on one line that scrolls sideways
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(traffic_.Control(IDC_EDIT_TRAFFIC))->lineWrapMode(),
+              QPlainTextEdit::NoWrap);
+}
+
+TEST_F(NettapTrafficTest, KeepsTheLastThousandRows) {
+    OpenTraffic();
+    for (int click = 0; click < kKeptTrafficRows + 5; ++click) driver_.Click(IDC_BTN_CONNECT);
+    EXPECT_EQ(Rows().size(), kKeptTrafficRows);
+}
+
+TEST_F(NettapTrafficTest, WithoutAContextTheTimeoutsAreBlankAndTheirSettersFailPlainly) {
+    OpenTraffic();
+    EXPECT_EQ(Timeouts(), "   ");
+    traffic_.Click(IDC_BTN_SET_RESPONSE_TIMEOUT);
+    EXPECT_EQ(traffic_.Text(IDC_EDIT_TIMEOUT_RETURN), "ret = -1 : Invalid argument\n");
+    traffic_.Click(IDC_BTN_SET_BYTE_TIMEOUT);
+    EXPECT_EQ(traffic_.Text(IDC_EDIT_TIMEOUT_RETURN), "ret = -1 : Invalid argument\n");
+    Connect();
+    EXPECT_EQ(Timeouts(), "0 500000 0 500000");  // read again for the new context
+    driver_.Click(IDC_BTN_FREE);
+    EXPECT_EQ(Timeouts(), "   ");
+}
+
+struct BadTimeout {
+    const char* name;
+    const char* seconds;
+    const char* microseconds;
+};
+
+class NettapBadTimeout : public NettapTrafficTest,
+                         public testing::WithParamInterface<BadTimeout> {};
+
+TEST_P(NettapBadTimeout, FailsPlainlyAndChangesNothing) {
+    OpenTraffic();
+    Connect();
+    SetResponseTimeout(GetParam().seconds, GetParam().microseconds);
+    EXPECT_EQ(traffic_.Text(IDC_EDIT_TIMEOUT_RETURN), "ret = -1 : Invalid argument\n");
+    EXPECT_EQ(LibraryResponseTimeout(), (std::pair<std::uint32_t, std::uint32_t>{0, 500000}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NettapBadTimeout,
+                         testing::Values(BadTimeout{"NegativeSeconds", "-1", "0"},
+                                         BadTimeout{"NegativeMicroseconds", "1", "-5"},
+                                         BadTimeout{"AMillionMicroseconds", "0", "1000000"},
+                                         BadTimeout{"Zero", "0", "0"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(NettapTrafficTest, ASlaveAnsweringAfter700msNeedsTheLongerTimeoutSetHere) {
+    OpenTraffic();
+    Connect();
+    slave_->ScriptNextLateBy(700);
+    ReadRegisters("0", "1");
+    EXPECT_EQ(ReturnCode(), "ret = -1 : Connection timed out\n");
+    ASSERT_TRUE(slave_->WaitForAnswered(1));
+    SetResponseTimeout("1", "0");
+    EXPECT_EQ(traffic_.Text(IDC_EDIT_TIMEOUT_RETURN), "ret = 0 : No error\n");
+    EXPECT_EQ(LibraryResponseTimeout(), (std::pair<std::uint32_t, std::uint32_t>{1, 0}));
+    slave_->ScriptNextLateBy(700);
+    ReadRegisters("0", "1");
+    EXPECT_EQ(ReturnCode(), "ret = 1 : No error\n");
+}
+
+TEST_F(NettapTrafficTest, ClosedItLeavesTheTraceOffAndAClickUntouched) {
+    OpenTraffic();
+    Connect();
+    QTest::keyClick(WindowOf(Traffic()), Qt::Key_Escape);
+    EXPECT_FALSE(Traffic().IsOpen());
+    OutputCapture output;
+    ASSERT_TRUE(output.Start());
+    ReadRegisters("0", "2");
+    EXPECT_EQ(output.Stop(), "");  // the library printed nothing
+    EXPECT_EQ(ReturnCode(), "ret = 2 : No error\n");
+    EXPECT_EQ(Rows().size(), 2);  // no row for the click while closed
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+// A master window whose traffic window is open, beside the scripted slave, for checks that both
+// programs share: the row of a read against the bytes the slave took and sent.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "app/TrafficDlg.h"
+#include "core/TrafficRow.h"
+#include "res/resource.h"
+#include "support/DialogDriver.h"
+#include "support/MasterShellInspector.h"
+#include "support/MasterWindowFixture.h"
+#include "support/ScriptedSlave.h"
+
+template <class MasterDlg, Transport kTransport>
+class TrafficWindowTest : public MasterWindowTest<MasterDlg> {
+protected:
+    static constexpr int kSlaveId = 17;
+
+    void SetUp() override {
+        MasterWindowTest<MasterDlg>::SetUp();
+        std::string error;
+        slave_ = ScriptedSlave::Open(kTransport, kSlaveId, &error);
+        ASSERT_TRUE(slave_) << error;
+    }
+
+    CTrafficDlg& Traffic() { return MasterShellInspector::Traffic(this->dialog_); }
+
+    void OpenTraffic() {
+        this->dialog_.SendMessage(WM_SYSCOMMAND, IDM_TRAFFIC);
+        ASSERT_TRUE(Traffic().IsOpen());
+    }
+
+    void ReadRegisters(const QString& address, const QString& length) {
+        this->driver_.Type(IDC_EDIT_RR_ADDR, address);
+        this->driver_.Type(IDC_EDIT_RR_NB, length);
+        this->driver_.Click(IDC_BTN_READ_REGISTERS);
+    }
+
+    // Read from the list itself: a thousand rows are more than the driver reads of a field.
+    QStringList Rows() {
+        return qobject_cast<QPlainTextEdit*>(traffic_.Control(IDC_EDIT_TRAFFIC))
+            ->toPlainText()
+            .split('\n', Qt::SkipEmptyParts);
+    }
+
+    // What Ctrl+A then Ctrl+C in the traffic list puts on the clipboard.
+    QString CopiedRows() {
+        QApplication::clipboard()->clear();
+        QWidget* list = traffic_.Control(IDC_EDIT_TRAFFIC);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        return QApplication::clipboard()->text();
+    }
+
+    // The row holds the frames exactly as the slave took the request and sent its reply.
+    void ExpectRowOfLastExchange(const QString& row) {
+        const ScriptedSlave::Exchange exchange = slave_->LastExchange();
+        ASSERT_FALSE(exchange.request.empty());
+        EXPECT_TRUE(
+            row.contains(QString::fromStdString("  sent " + HexBytes(exchange.request) + "  ")))
+            << row.toStdString();
+        EXPECT_TRUE(row.endsWith(QString::fromStdString("  received " + HexBytes(exchange.reply))))
+            << row.toStdString();
+    }
+
+    std::unique_ptr<ScriptedSlave> slave_;
+    DialogDriver traffic_{Traffic()};
+};

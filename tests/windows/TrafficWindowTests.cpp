@@ -1,0 +1,64 @@
+// The traffic window of the Windows builds under Wine: opened from the window menu's command,
+// one window owned by the master window, and the same row and values as the Linux builds show
+// for a read from the simulated slave over TCP.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ProgramUnderTest.h"
+#include "TestEnvironment.h"
+#include "res/resource.h"
+
+namespace {
+
+class TrafficWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        program_ = std::make_unique<ProgramUnderTest>(Environment().exe, Wide(Expected().caption));
+        ASSERT_NE(program_->Window(), nullptr) << "no master window";
+    }
+
+    HWND OpenTraffic() {
+        program_->PostSystemCommand(Expected().trafficCommand);
+        return program_->WaitForWindow(Wide(Expected().trafficCaption));
+    }
+
+    std::unique_ptr<ProgramUnderTest> program_;
+};
+
+TEST_F(TrafficWindowTest, OpensOnceOwnedByTheMasterWindowWithTheTimeoutsBlank) {
+    const HWND traffic = OpenTraffic();
+    ASSERT_NE(traffic, nullptr);
+    EXPECT_EQ(OwnerOf(traffic), program_->Window());
+    EXPECT_EQ(DialogItemText(traffic, IDC_EDIT_RESPONSE_SEC), L"");
+    EXPECT_EQ(OpenTraffic(), traffic);  // a second choice brings the same window forward
+}
+
+TEST_F(TrafficWindowTest, AReadOverTcpGivesTheRowAndValuesTheLinuxBuildsGive) {
+    if (!Environment().build.starts_with("nettap")) GTEST_SKIP() << "Nettap's link";
+    const HWND traffic = OpenTraffic();
+    ASSERT_NE(traffic, nullptr);
+    program_->Type(IDC_NETADDR, L"127.0.0.1");
+    program_->Type(IDC_EDIT_PORT, Environment().tcpPort);
+    program_->Click(IDC_BTN_NEW);
+    EXPECT_EQ(DialogItemText(traffic, IDC_EDIT_RESPONSE_USEC), L"500000");
+    program_->Click(IDC_BTN_CONNECT);
+    program_->Type(IDC_EDIT_RR_ADDR, L"3");
+    program_->Type(IDC_EDIT_RR_NB, L"2");
+    program_->Click(IDC_BTN_READ_REGISTERS);
+    ASSERT_EQ(program_->Text(IDC_EDIT_RETURN), L"ret = 2 : No error\n");
+    const std::wstring rows = DialogItemText(traffic, IDC_EDIT_TRAFFIC);
+    const std::wstring read = rows.substr(rows.rfind(L"\r\n") + 2);
+    EXPECT_NE(read.find(L" modbus_read_registers "), std::wstring::npos) << read;
+    EXPECT_NE(read.find(L" ms  ret = 2 : No error  unit 255 FC3 address 3 quantity 2  sent 00 01 "
+                        L"00 00 00 06 FF 03 00 03 00 02  received 00 01 00 00 00 07 FF 03 04 00 "
+                        L"03 00 04"),
+              std::wstring::npos)
+        << read;
+    EXPECT_NE(DialogItemText(traffic, IDC_EDIT_VALUES)
+                  .find(L"40004 (3): 3  3  0x0003  0000000000000011\r\n"),
+              std::wstring::npos);
+}
+
+}  // namespace
