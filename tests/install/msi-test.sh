@@ -163,9 +163,17 @@ msiexec() {
     wine msiexec "$@" /qn || fail "msiexec $* ended with $?"
     wineserver --wait
 }
+# A busy machine now and then gets no answer from one `wine reg` run, so an empty answer is asked
+# again a few times before it counts.
 registry_value() {
-    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
-        sed -n "s/^ *$2 *REG_[A-Z_]* *\(.*\)$/\1/p"
+    local value="" attempt
+    for attempt in 1 2 3 4 5; do
+        value=$(wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+            sed -n "s/^ *$2 *REG_[A-Z_]* *\(.*\)$/\1/p")
+        [[ -z $value ]] || break
+        sleep 1
+    done
+    printf '%s\n' "$value"
 }
 start_menu() {
     find "$WINEPREFIX/drive_c" -type d -path '*/Start Menu/Programs/Modbus Masters'
