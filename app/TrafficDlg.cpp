@@ -133,16 +133,15 @@ void CTrafficDlg::EndClick(const char* function, const WCHAR* status) {
                                status,
                                ParseWireTrace(trace),
                                m_headerLength};
-    m_editTraffic.AppendLine(TrafficRow(record).c_str(), kKeptTrafficRows);
+    m_editTraffic.AppendLine(TrafficRow(record, m_words).c_str(), kKeptTrafficRows);
     if (m_ctx != m_tracedCtx) TakeContext();  // a new context, or none
 }
 
 void CTrafficDlg::ShowRegisters(ReadTable table, int address,
                                 std::span<const std::uint16_t> registers) {
-    m_editValues.SetWindowTextW(
-        WidenAscii(FormatRegisterValues(table, address, registers)).c_str());
+    m_editValues.SetWindowTextW(FormatRegisterValues(table, address, registers, m_words).c_str());
 }
 
 void CTrafficDlg::ShowBits(ReadTable table, int address, std::span<const std::uint8_t> bits) {
-    m_editValues.SetWindowTextW(WidenAscii(FormatBitValues(table, address, bits)).c_str());
+    m_editValues.SetWindowTextW(FormatBitValues(table, address, bits, m_words).c_str());
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 
+#include "TrafficWordsLoader.h"
 #include "core/ModbusMasterDlg.h"
 #include "core/ReadValues.h"
 #include "platform/sys/LocalTime.h"
@@ -57,6 +58,7 @@ private:
                     const CEdit& microsecondsField);
     int DecimalFieldValue(const CWnd& field);
 
+    const TrafficWords m_words = LoadTrafficWords();  // the rows' and values' words
     modbus_t* const& m_ctx;
     modbus_t* m_tracedCtx = nullptr;  // the context whose trace this window turned on
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "AsciiText.h"
+
 namespace {
 
 constexpr int kExceptionBit = 0x80;
@@ -59,27 +61,31 @@ const char* ExceptionName(int code) {
     }
 }
 
-std::string DecodeExchange(const WireFrames& frames, int headerLength) {
+std::u16string DecodeExchange(const WireFrames& frames, int headerLength,
+                              const TrafficWords& words) {
     const auto& request = frames.sent;
     const std::size_t pdu = static_cast<std::size_t>(headerLength);
     if (headerLength < 1 || request.size() <= pdu) return {};
-    char text[128];
     const int function = request[pdu];
-    int length = std::snprintf(text, sizeof text, "unit %d FC%d", request[pdu - 1], function);
+    std::u16string text;
+    AppendParts(text, words.unit, " ", std::to_string(request[pdu - 1]), " FC",
+                std::to_string(function));
     if (request.size() >= pdu + 5) {
+        const std::string address = std::to_string(Word(request, pdu + 1));
         if (HasAddressAndQuantity(function)) {
-            length += std::snprintf(text + length, sizeof text - length, " address %d quantity %d",
-                                    Word(request, pdu + 1), Word(request, pdu + 3));
+            AppendParts(text, " ", words.address, " ", address, " ", words.quantity, " ",
+                        std::to_string(Word(request, pdu + 3)));
         } else if (HasAddressAndValue(function)) {
-            length += std::snprintf(text + length, sizeof text - length, " address %d value %04X",
-                                    Word(request, pdu + 1), Word(request, pdu + 3));
+            char value[16];
+            std::snprintf(value, sizeof value, "%04X", Word(request, pdu + 3));
+            AppendParts(text, " ", words.address, " ", address, " ", words.value, " ", value);
         }
     }
     const auto& response = frames.received;
     if (response.size() > pdu + 1 && (response[pdu] & kExceptionBit) != 0) {
         const int code = response[pdu + 1];
-        std::snprintf(text + length, sizeof text - length, " exception %d %s", code,
-                      ExceptionName(code));
+        AppendParts(text, " ", words.exception, " ", std::to_string(code), " ",
+                    ExceptionName(code));
     }
     return text;
 }

@@ -5,38 +5,27 @@
 #include <cmath>
 #include <cstdio>
 
+#include "AsciiText.h"
+
 namespace {
 
 constexpr WordOrder kOrders[] = {WordOrder::ABCD, WordOrder::CDAB, WordOrder::BADC,
                                  WordOrder::DCBA};
 constexpr const char* kOrderNames[] = {"ABCD", "CDAB", "BADC", "DCBA"};
 
-const char* TableName(ReadTable table) {
-    switch (table) {
-        case ReadTable::Coils:
-            return "Coils";
-        case ReadTable::DiscreteInputs:
-            return "Discrete inputs";
-        case ReadTable::InputRegisters:
-            return "Input registers";
-        case ReadTable::HoldingRegisters:
-            return "Holding registers";
-    }
-    return "";
-}
+// Each table's digit of its references and its name, in ReadTable's order.
+struct TableRow {
+    char digit;
+    std::u16string TrafficWords::*name;
+};
 
-char TableDigit(ReadTable table) {
-    switch (table) {
-        case ReadTable::Coils:
-            return '0';
-        case ReadTable::DiscreteInputs:
-            return '1';
-        case ReadTable::InputRegisters:
-            return '3';
-        case ReadTable::HoldingRegisters:
-            return '4';
-    }
-    return '0';
+constexpr TableRow kTables[] = {{'0', &TrafficWords::coils},
+                                {'1', &TrafficWords::discreteInputs},
+                                {'3', &TrafficWords::inputRegisters},
+                                {'4', &TrafficWords::holdingRegisters}};
+
+const TableRow& RowOf(ReadTable table) {
+    return kTables[static_cast<std::size_t>(table)];
 }
 
 std::uint16_t Swapped(std::uint16_t value) {
@@ -51,18 +40,20 @@ std::string Binary(std::uint16_t value) {
     return text;
 }
 
-std::string Heading(ReadTable table, int address, std::size_t count, const char* unit) {
-    char line[160];
-    std::snprintf(line, sizeof line, "%s: PDU address %d, reference %s, %zu %s\r\n",
-                  TableName(table), address, ReferenceOf(table, address).c_str(), count, unit);
-    return line;
+std::u16string Heading(ReadTable table, int address, std::size_t count, const std::u16string& unit,
+                       const TrafficWords& words) {
+    std::u16string text;
+    AppendParts(text, words.*RowOf(table).name, ": ", words.pduAddress, " ",
+                std::to_string(address), ", ", words.reference, " ", ReferenceOf(table, address),
+                ", ", std::to_string(count), " ", unit, "\r\n");
+    return text;
 }
 
 }  // namespace
 
 std::string ReferenceOf(ReadTable table, int address) {
     char text[16];
-    std::snprintf(text, sizeof text, "%c%04d", TableDigit(table), address + 1);
+    std::snprintf(text, sizeof text, "%c%04d", RowOf(table).digit, address + 1);
     return text;
 }
 
@@ -85,9 +76,10 @@ std::string FloatText(double value, bool single) {
     return std::string(text, result.ptr);
 }
 
-std::string FormatRegisterValues(ReadTable table, int address,
-                                 std::span<const std::uint16_t> registers) {
-    std::string text = Heading(table, address, registers.size(), "registers");
+std::u16string FormatRegisterValues(ReadTable table, int address,
+                                    std::span<const std::uint16_t> registers,
+                                    const TrafficWords& words) {
+    std::u16string text = Heading(table, address, registers.size(), words.registers, words);
     char line[160];
     for (std::size_t i = 0; i < registers.size(); ++i) {
         const std::uint16_t value = registers[i];
@@ -95,55 +87,52 @@ std::string FormatRegisterValues(ReadTable table, int address,
         std::snprintf(line, sizeof line, "%s (%d): %u  %d  0x%04X  %s\r\n",
                       ReferenceOf(table, at).c_str(), at, value, static_cast<std::int16_t>(value),
                       value, Binary(value).c_str());
-        text += line;
+        AppendAscii(text, line);
     }
     for (std::size_t i = 0; i + 2 <= registers.size(); i += 2) {
         const int at = address + static_cast<int>(i);
-        std::snprintf(line, sizeof line, "%s (%d), 32 bits:", ReferenceOf(table, at).c_str(), at);
-        text += line;
+        std::snprintf(line, sizeof line, "%s (%d)", ReferenceOf(table, at).c_str(), at);
+        AppendParts(text, line, words.pairLead);
         for (std::size_t order = 0; order < std::size(kOrders); ++order) {
             const auto bits =
                 static_cast<std::uint32_t>(Combined(registers.subspan(i, 2), kOrders[order]));
             std::snprintf(line, sizeof line, "  %s %d %u %s", kOrderNames[order],
                           static_cast<std::int32_t>(bits), bits,
                           FloatText(std::bit_cast<float>(bits), true).c_str());
-            text += line;
+            AppendAscii(text, line);
         }
-        text += "\r\n";
+        text += u"\r\n";
     }
     for (std::size_t i = 0; i + 4 <= registers.size(); i += 4) {
         const int at = address + static_cast<int>(i);
-        std::snprintf(line, sizeof line, "%s (%d), 64-bit float:", ReferenceOf(table, at).c_str(),
-                      at);
-        text += line;
+        std::snprintf(line, sizeof line, "%s (%d)", ReferenceOf(table, at).c_str(), at);
+        AppendParts(text, line, words.fourLead);
         for (std::size_t order = 0; order < std::size(kOrders); ++order) {
             const double value =
                 std::bit_cast<double>(Combined(registers.subspan(i, 4), kOrders[order]));
-            text += "  ";
-            text += kOrderNames[order];
-            text += ' ';
-            text += FloatText(value, false);
+            AppendParts(text, "  ", kOrderNames[order], " ", FloatText(value, false));
         }
-        text += "\r\n";
+        text += u"\r\n";
     }
-    text += "ASCII: ";
+    AppendParts(text, words.asciiLead, " ");
     for (std::uint16_t value : registers) {
         for (const int byte : {value >> 8, value & 0xFF}) {
-            text += byte >= 0x20 && byte < 0x7F ? static_cast<char>(byte) : '.';
+            text += byte >= 0x20 && byte < 0x7F ? static_cast<char16_t>(byte) : u'.';
         }
     }
-    text += "\r\n";
+    text += u"\r\n";
     return text;
 }
 
-std::string FormatBitValues(ReadTable table, int address, std::span<const std::uint8_t> bits) {
-    std::string text = Heading(table, address, bits.size(), "bits");
+std::u16string FormatBitValues(ReadTable table, int address, std::span<const std::uint8_t> bits,
+                               const TrafficWords& words) {
+    std::u16string text = Heading(table, address, bits.size(), words.bits, words);
     char line[64];
     for (std::size_t i = 0; i < bits.size(); ++i) {
         const int at = address + static_cast<int>(i);
         std::snprintf(line, sizeof line, "%s (%d): %d\r\n", ReferenceOf(table, at).c_str(), at,
                       bits[i] != 0 ? 1 : 0);
-        text += line;
+        AppendAscii(text, line);
     }
     return text;
 }

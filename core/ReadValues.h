@@ -13,16 +13,20 @@
 #include <span>
 #include <string>
 
+#include "TrafficWords.h"
+
 enum class ReadTable { Coils, DiscreteInputs, InputRegisters, HoldingRegisters };
 
 // "40001" for holding register 0: the table's digit, then the address plus one in at least four
 // digits.
 std::string ReferenceOf(ReadTable table, int address);
 
-// Lines ending in "\r\n".
-std::string FormatRegisterValues(ReadTable table, int address,
-                                 std::span<const std::uint16_t> registers);
-std::string FormatBitValues(ReadTable table, int address, std::span<const std::uint8_t> bits);
+// Lines ending in "\r\n", their words in the build's language.
+std::u16string FormatRegisterValues(ReadTable table, int address,
+                                    std::span<const std::uint16_t> registers,
+                                    const TrafficWords& words);
+std::u16string FormatBitValues(ReadTable table, int address, std::span<const std::uint8_t> bits,
+                               const TrafficWords& words);
 
 enum class WordOrder { ABCD, CDAB, BADC, DCBA };
 

@@ -17,7 +17,7 @@ std::string HexBytes(const std::vector<std::uint8_t>& bytes) {
     return text;
 }
 
-std::u16string TrafficRow(const TrafficRecord& record) {
+std::u16string TrafficRow(const TrafficRecord& record, const TrafficWords& words) {
     char head[96];
     const long long micros = record.duration.count();
     std::snprintf(head, sizeof head, "%02d:%02d:%02d.%03d  %s  %lld.%03lld ms  ",
@@ -27,18 +27,13 @@ std::u16string TrafficRow(const TrafficRecord& record) {
     AppendAscii(row, head);
     // The status line without its line end.
     for (const WCHAR* c = record.status; *c != 0 && *c != u'\n'; ++c) row += *c;
-    const std::string decoded = DecodeExchange(record.frames, record.headerLength);
-    if (!decoded.empty()) {
-        AppendAscii(row, "  ");
-        AppendAscii(row, decoded);
-    }
+    const std::u16string decoded = DecodeExchange(record.frames, record.headerLength, words);
+    if (!decoded.empty()) AppendParts(row, "  ", decoded);
     if (!record.frames.sent.empty()) {
-        AppendAscii(row, "  sent ");
-        AppendAscii(row, HexBytes(record.frames.sent));
+        AppendParts(row, "  ", words.sent, " ", HexBytes(record.frames.sent));
     }
     if (!record.frames.received.empty()) {
-        AppendAscii(row, "  received ");
-        AppendAscii(row, HexBytes(record.frames.received));
+        AppendParts(row, "  ", words.received, " ", HexBytes(record.frames.received));
     }
     return row;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "TrafficWords.h"
 #include "WireTrace.h"
 #include "platform/crt/WideText.h"
 #include "platform/sys/LocalTime.h"
@@ -19,8 +20,8 @@ struct TrafficRecord {
 };
 
 // "hh:mm:ss.mmm  function  d.ddd ms  status  decoded  sent XX ..  received XX ..", the frames in
-// hexadecimal as they went over the wire.
-std::u16string TrafficRow(const TrafficRecord& record);
+// hexadecimal as they went over the wire, the words in the build's language.
+std::u16string TrafficRow(const TrafficRecord& record, const TrafficWords& words);
 
 // Bytes as uppercase hexadecimal pairs with a blank between them.
 std::string HexBytes(const std::vector<std::uint8_t>& bytes);

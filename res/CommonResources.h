@@ -59,6 +59,24 @@ constexpr std::array<DialogControl, N> InLanguage(const BilingualControl (&rows)
     return controls;
 }
 
+// A string resource in both languages.
+struct BilingualString {
+    UINT id;
+    const WCHAR* english;
+    const WCHAR* japanese;
+};
+
+template <std::size_t N>
+constexpr std::array<StringResource, N> InLanguage(const BilingualString (&rows)[N],
+                                                   Language language) {
+    std::array<StringResource, N> strings{};
+    for (std::size_t i = 0; i < N; ++i) {
+        strings[i] = {rows[i].id,
+                      language == Language::English ? rows[i].english : rows[i].japanese};
+    }
+    return strings;
+}
+
 // A resizing record in which the controls with the given IDs grow by the whole change in size
 // and every other control stays as it is.
 template <std::size_t N>

@@ -1,7 +1,10 @@
 // The four resource sets: one program's master template in one language, its About box, its
-// About item and the program icon. Only the texts below tell the sets apart.
+// About item, the traffic window with its item and its words, and the program icon. Only the
+// texts tell the sets apart.
 
 #include "ResourceSets.h"
+
+#include <algorithm>
 
 #include "LinetapMaster.h"
 #include "NettapMaster.h"
@@ -57,6 +60,16 @@ constexpr TrafficTexts TrafficTextsIn(Language language) {
                : TrafficTexts{u"通信ログと値", u"通信ログと値..."};
 }
 
+// One string table of two parts.
+template <std::size_t N, std::size_t M>
+constexpr std::array<StringResource, N + M> Joined(const std::array<StringResource, N>& first,
+                                                   const std::array<StringResource, M>& second) {
+    std::array<StringResource, N + M> strings{};
+    std::copy(first.begin(), first.end(), strings.begin());
+    std::copy(second.begin(), second.end(), strings.begin() + N);
+    return strings;
+}
+
 template <const auto& kRows, const auto& kLayout, short kHeight, const BuildTexts& kTexts>
 const ResourceModule& Resources() {
     static constexpr auto kMasterControls = InLanguage(kRows, kTexts.language);
@@ -77,8 +90,10 @@ const ResourceModule& Resources() {
 
     static constexpr const DialogTemplate* kDialogs[] = {&kMasterDialog, &kAboutBox,
                                                          &kTrafficDialog};
-    static constexpr StringResource kStrings[] = {{IDS_ABOUTBOX, kTexts.aboutItem},
-                                                  {IDS_TRAFFIC, kTraffic.item}};
+    static constexpr auto kStrings =
+        Joined(std::array<StringResource, 2>{{{IDS_ABOUTBOX, kTexts.aboutItem},
+                                              {IDS_TRAFFIC, kTraffic.item}}},
+               InLanguage(traffic_window::kWords, kTexts.language));
     static constexpr IconResource kIcons[] = {kMainFrameIcon};
     static constexpr ResourceModule kResources{kTexts.languageId, kDialogs, kStrings, kIcons};
     return kResources;

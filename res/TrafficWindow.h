@@ -2,8 +2,9 @@
 
 // The traffic and values window in both languages, in template order (which is also the tab
 // order, top to bottom): the two timeouts with their setters and their Return Code row, the
-// traffic list with its Clear button, and the values of the last read; and its resizing record,
-// in which the traffic list and the values share the window's growth.
+// traffic list with its Clear button, and the values of the last read; its resizing record, in
+// which the traffic list and the values share the window's growth; and the words its rows and
+// values are written in.
 
 #include <iterator>
 
@@ -43,6 +44,29 @@ inline constexpr std::array<DialogLayoutEntry, std::size(kControls)> kLayout = [
     entries[16] = {0, 50, 100, 50};  // the values
     return entries;
 }();
+
+// clang-format off
+inline constexpr BilingualString kWords[] = {
+    {IDS_WORD_COILS, u"Coils", u"コイル"},
+    {IDS_WORD_DISCRETE_INPUTS, u"Discrete inputs", u"ディスクリート入力"},
+    {IDS_WORD_INPUT_REGISTERS, u"Input registers", u"入力レジスタ"},
+    {IDS_WORD_HOLDING_REGISTERS, u"Holding registers", u"保持レジスタ"},
+    {IDS_WORD_PDU_ADDRESS, u"PDU address", u"PDU アドレス"},
+    {IDS_WORD_REFERENCE, u"reference", u"参照番号"},
+    {IDS_WORD_REGISTERS, u"registers", u"レジスタ"},
+    {IDS_WORD_BITS, u"bits", u"ビット"},
+    {IDS_WORD_32_BITS, u", 32 bits:", u", 32 ビット:"},
+    {IDS_WORD_64_BIT_FLOAT, u", 64-bit float:", u", 64 ビット浮動小数点:"},
+    {IDS_WORD_ASCII, u"ASCII:", u"ASCII 文字:"},
+    {IDS_WORD_UNIT, u"unit", u"ユニット"},
+    {IDS_WORD_ADDRESS, u"address", u"アドレス"},
+    {IDS_WORD_QUANTITY, u"quantity", u"個数"},
+    {IDS_WORD_VALUE, u"value", u"値"},
+    {IDS_WORD_EXCEPTION, u"exception", u"例外"},
+    {IDS_WORD_SENT, u"sent", u"送信"},
+    {IDS_WORD_RECEIVED, u"received", u"受信"},
+};
+// clang-format on
 
 inline constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT;
 

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 
 #include "core/FrameDecode.h"
@@ -15,6 +16,44 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The words as the two languages' string tables give them.
+const TrafficWords kEnglish{.coils = u"Coils",
+                            .discreteInputs = u"Discrete inputs",
+                            .inputRegisters = u"Input registers",
+                            .holdingRegisters = u"Holding registers",
+                            .pduAddress = u"PDU address",
+                            .reference = u"reference",
+                            .registers = u"registers",
+                            .bits = u"bits",
+                            .pairLead = u", 32 bits:",
+                            .fourLead = u", 64-bit float:",
+                            .asciiLead = u"ASCII:",
+                            .unit = u"unit",
+                            .address = u"address",
+                            .quantity = u"quantity",
+                            .value = u"value",
+                            .exception = u"exception",
+                            .sent = u"sent",
+                            .received = u"received"};
+const TrafficWords kJapanese{.coils = u"コイル",
+                             .discreteInputs = u"ディスクリート入力",
+                             .inputRegisters = u"入力レジスタ",
+                             .holdingRegisters = u"保持レジスタ",
+                             .pduAddress = u"PDU アドレス",
+                             .reference = u"参照番号",
+                             .registers = u"レジスタ",
+                             .bits = u"ビット",
+                             .pairLead = u", 32 ビット:",
+                             .fourLead = u", 64 ビット浮動小数点:",
+                             .asciiLead = u"ASCII 文字:",
+                             .unit = u"ユニット",
+                             .address = u"アドレス",
+                             .quantity = u"個数",
+                             .value = u"値",
+                             .exception = u"例外",
+                             .sent = u"送信",
+                             .received = u"受信"};
 
 TEST(WireTrace, TakesTheBytesSentAndReceivedFromAmongTheTracesOtherLines) {
     const WireFrames frames = ParseWireTrace(
@@ -30,14 +69,15 @@ struct DecodeRow {
     Bytes sent;
     Bytes received;
     int headerLength;
-    const char* decoded;
+    const char16_t* decoded;
+    const TrafficWords* words = &kEnglish;
 };
 
 class Decode : public testing::TestWithParam<DecodeRow> {};
 
 TEST_P(Decode, ReadsUnitFunctionAddressQuantityAndException) {
     const DecodeRow& row = GetParam();
-    EXPECT_EQ(DecodeExchange({row.sent, row.received}, row.headerLength), row.decoded);
+    EXPECT_EQ(DecodeExchange({row.sent, row.received}, row.headerLength, *row.words), row.decoded);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,33 +86,45 @@ INSTANTIATE_TEST_SUITE_P(
                               {0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 5},
                               {},
                               7,
-                              "unit 255 FC3 address 0 quantity 5"},
+                              u"unit 255 FC3 address 0 quantity 5"},
                     DecodeRow{"RtuReadWithCrc",
                               {0x11, 1, 0x00, 0x13, 0x00, 0x25, 0x0E, 0x84},
                               {},
                               1,
-                              "unit 17 FC1 address 19 quantity 37"},
+                              u"unit 17 FC1 address 19 quantity 37"},
                     DecodeRow{"SingleWriteShowsItsValue",
                               {1, 6, 0x00, 0x01, 0x00, 0x03, 0x98, 0x0B},
                               {},
                               1,
-                              "unit 1 FC6 address 1 value 0003"},
+                              u"unit 1 FC6 address 1 value 0003"},
                     DecodeRow{"MultipleWrite",
                               {0, 2, 0, 0, 0, 9, 1, 16, 0x00, 0x0A, 0x00, 0x01, 2, 0, 7},
                               {},
                               7,
-                              "unit 1 FC16 address 10 quantity 1"},
+                              u"unit 1 FC16 address 10 quantity 1"},
                     DecodeRow{"Exception",
                               {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
                               {0, 1, 0, 0, 0, 3, 1, 0x83, 2},
                               7,
-                              "unit 1 FC3 address 0 quantity 5 exception 2 Illegal data address"},
+                              u"unit 1 FC3 address 0 quantity 5 exception 2 Illegal data address"},
                     DecodeRow{"RtuExceptionWithCrc",
                               {1, 5, 0, 0, 0xFF, 0, 0x8C, 0x3A},
                               {1, 0x85, 1, 0x83, 0x50},
                               1,
-                              "unit 1 FC5 address 0 value FF00 exception 1 Illegal function"},
-                    DecodeRow{"NothingSent", {}, {}, 7, ""}),
+                              u"unit 1 FC5 address 0 value FF00 exception 1 Illegal function"},
+                    DecodeRow{"InJapaneseTheLibrarysExceptionNameStays",
+                              {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
+                              {0, 1, 0, 0, 0, 3, 1, 0x83, 2},
+                              7,
+                              u"ユニット 1 FC3 アドレス 0 個数 5 例外 2 Illegal data address",
+                              &kJapanese},
+                    DecodeRow{"JapaneseSingleWrite",
+                              {1, 6, 0x00, 0x01, 0x00, 0x03, 0x98, 0x0B},
+                              {},
+                              1,
+                              u"ユニット 1 FC6 アドレス 1 値 0003",
+                              &kJapanese},
+                    DecodeRow{"NothingSent", {}, {}, 7, u""}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TrafficRow, GivesTimeFunctionDurationStatusReadingAndBothFramesOnOneLine) {
@@ -83,10 +135,14 @@ TEST(TrafficRow, GivesTimeFunctionDurationStatusReadingAndBothFramesOnOneLine) {
         u"ret = 1 : No error\n",
         {{0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 1}, {0, 1, 0, 0, 0, 5, 0xFF, 3, 2, 0xAB, 0x0C}},
         7};
-    EXPECT_EQ(TrafficRow(record),
+    EXPECT_EQ(TrafficRow(record, kEnglish),
               u"09:05:07.042  modbus_read_registers  2.345 ms  ret = 1 : No error  "
               u"unit 255 FC3 address 0 quantity 1  sent 00 01 00 00 00 06 FF 03 00 00 00 01  "
               u"received 00 01 00 00 00 05 FF 03 02 AB 0C");
+    EXPECT_EQ(TrafficRow(record, kJapanese),
+              u"09:05:07.042  modbus_read_registers  2.345 ms  ret = 1 : No error  "
+              u"ユニット 255 FC3 アドレス 0 個数 1  送信 00 01 00 00 00 06 FF 03 00 00 00 01  "
+              u"受信 00 01 00 00 00 05 FF 03 02 AB 0C");
 }
 
 TEST(TrafficRow, OfACallWithoutFramesHasNoFrameParts) {
@@ -96,7 +152,8 @@ TEST(TrafficRow, OfACallWithoutFramesHasNoFrameParts) {
                                u"No return value\n",
                                {},
                                0};
-    EXPECT_EQ(TrafficRow(record), u"23:59:59.999  modbus_free  0.007 ms  No return value");
+    EXPECT_EQ(TrafficRow(record, kEnglish),
+              u"23:59:59.999  modbus_free  0.007 ms  No return value");
 }
 
 struct ReferenceRow {
@@ -163,28 +220,50 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatRow{"DoubleMinusInfinity", 0xFFF0000000000000, false, "-inf"}),
     [](const auto& info) { return info.param.name; });
 
+void ExpectLines(const std::u16string& text, std::initializer_list<const char16_t*> lines) {
+    for (const char16_t* line : lines) {
+        EXPECT_NE(text.find(line), std::u16string::npos)
+            << testing::PrintToString(std::u16string(line)) << testing::PrintToString(text);
+    }
+}
+
 TEST(ReadValues, RegistersInEveryForm) {
     const std::uint16_t registers[] = {0x3F80, 0x0000, 0xFFFF, 0x8000, 0x4869, 0x2100};
-    const std::string text = FormatRegisterValues(ReadTable::HoldingRegisters, 0, registers);
-    const char* lines[] = {
-        "Holding registers: PDU address 0, reference 40001, 6 registers\r\n",
-        "40001 (0): 16256  16256  0x3F80  0011111110000000\r\n",
-        "40003 (2): 65535  -1  0xFFFF  1111111111111111\r\n",
-        "40004 (3): 32768  -32768  0x8000  1000000000000000\r\n",
-        "40001 (0), 32 bits:  ABCD 1065353216 1065353216 1  CDAB 16256 16256 ",
-        "40003 (2), 32 bits:  ABCD -32768 4294934528 NaN  CDAB -2147418113 2147549183 -",
-        "  BADC -65408 4294901888 NaN  DCBA 8454143 8454143 ",
-        "40001 (0), 64-bit float:  ABCD 0.0078125074",
-        "ASCII: ?.......Hi!.\r\n",
-    };
-    for (const char* line : lines) EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    ExpectLines(
+        FormatRegisterValues(ReadTable::HoldingRegisters, 0, registers, kEnglish),
+        {
+            u"Holding registers: PDU address 0, reference 40001, 6 registers\r\n",
+            u"40001 (0): 16256  16256  0x3F80  0011111110000000\r\n",
+            u"40003 (2): 65535  -1  0xFFFF  1111111111111111\r\n",
+            u"40004 (3): 32768  -32768  0x8000  1000000000000000\r\n",
+            u"40001 (0), 32 bits:  ABCD 1065353216 1065353216 1  CDAB 16256 16256 ",
+            u"40003 (2), 32 bits:  ABCD -32768 4294934528 NaN  CDAB -2147418113 2147549183 -",
+            u"  BADC -65408 4294901888 NaN  DCBA 8454143 8454143 ",
+            u"40001 (0), 64-bit float:  ABCD 0.0078125074",
+            u"ASCII: ?.......Hi!.\r\n",
+        });
+}
+
+TEST(ReadValues, RegistersWithTheirWordsInJapanese) {
+    const std::uint16_t registers[] = {0x3F80, 0x0000, 0x4869, 0x2100};
+    ExpectLines(FormatRegisterValues(ReadTable::InputRegisters, 9, registers, kJapanese),
+                {
+                    u"入力レジスタ: PDU アドレス 9, 参照番号 30010, 4 レジスタ\r\n",
+                    u"30010 (9): 16256  16256  0x3F80  0011111110000000\r\n",
+                    u"30010 (9), 32 ビット:  ABCD 1065353216 1065353216 1  CDAB 16256 16256 ",
+                    u"30010 (9), 64 ビット浮動小数点:  ABCD 0.0078125",
+                    u"ASCII 文字: ?...Hi!.\r\n",
+                });
 }
 
 TEST(ReadValues, BitsAsZeroAndOneWithTheirAddresses) {
     const std::uint8_t bits[] = {1, 0, 1};
-    EXPECT_EQ(FormatBitValues(ReadTable::DiscreteInputs, 7, bits),
-              "Discrete inputs: PDU address 7, reference 10008, 3 bits\r\n"
-              "10008 (7): 1\r\n10009 (8): 0\r\n10010 (9): 1\r\n");
+    EXPECT_EQ(FormatBitValues(ReadTable::DiscreteInputs, 7, bits, kEnglish),
+              u"Discrete inputs: PDU address 7, reference 10008, 3 bits\r\n"
+              u"10008 (7): 1\r\n10009 (8): 0\r\n10010 (9): 1\r\n");
+    EXPECT_EQ(FormatBitValues(ReadTable::Coils, 0, bits, kJapanese),
+              u"コイル: PDU アドレス 0, 参照番号 00001, 3 ビット\r\n"
+              u"00001 (0): 1\r\n00002 (1): 0\r\n00003 (2): 1\r\n");
 }
 
 }  // namespace

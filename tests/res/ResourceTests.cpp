@@ -1,5 +1,6 @@
 // The four resource sets side by side: every text whole in the dialog font, the two languages
-// of each program alike but for their texts and some label places, and each build's own texts.
+// of each program alike but for their texts and some label places, each build's own texts, and
+// the traffic window's words in both languages.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,12 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "app/TrafficWordsLoader.h"
+#include "core/ReadValues.h"
 #include "platform/ui/linux/DialogWindow.h"
 #include "platform/ui/linux/GroupBoxFrame.h"
 #include "res/ResourceSets.h"
+#include "res/TrafficWindow.h"
 #include "res/resource.h"
 
 namespace {
@@ -139,7 +143,7 @@ TEST_P(EachBuild, HasItsOwnCaptionAboutBoxAndAboutItem) {
     const DialogTemplate& about = Template(resources, IDD_ABOUTBOX);
     EXPECT_EQ(about.caption, build.aboutCaption);
     EXPECT_EQ(about.controls[1].text, build.nameAndVersion);
-    ASSERT_EQ(resources.strings.size(), 2u);
+    ASSERT_EQ(resources.strings.size(), 2u + std::size(traffic_window::kWords));
     EXPECT_EQ(resources.strings[0].id, IDS_ABOUTBOX);
     EXPECT_EQ(resources.strings[0].text, build.aboutItem);
     EXPECT_NE(build.aboutItem.find(u"&A"), std::u16string::npos);  // the mnemonic A
@@ -167,5 +171,45 @@ INSTANTIATE_TEST_SUITE_P(
                                u"Linetap\u3001バージョン 1.0", u"Linetapについて(&A)...",
                                u"通信ログと値", u"通信ログと値..."}),
     [](const auto& info) { return info.param.name; });
+
+const WCHAR* StringOf(const ResourceModule& resources, UINT id) {
+    for (const StringResource& string : resources.strings) {
+        if (string.id == id) return string.text;
+    }
+    return nullptr;
+}
+
+TEST(TheTrafficWindowsWords, AreInEveryBuildInItsLanguageAndLoadWhole) {
+    for (const BilingualString& word : traffic_window::kWords) {
+        SCOPED_TRACE(QString::fromUtf16(word.english).toStdString());
+        EXPECT_NE(std::u16string(word.english), word.japanese);  // each is translated
+        for (const ResourceSet& set : kSets) {
+            const bool japanese = set.resources().language == kLangJapanese;
+            const WCHAR* text = StringOf(set.resources(), word.id);
+            ASSERT_NE(text, nullptr) << set.name;
+            EXPECT_EQ(std::u16string(text), japanese ? word.japanese : word.english) << set.name;
+            EXPECT_LT(std::u16string(text).size(), std::size_t{kTrafficWordCapacity}) << set.name;
+        }
+    }
+}
+
+// The build's words loaded as the window loads them give the values text the English builds
+// have always shown, byte for byte.
+TEST(TheTrafficWindowsWords, LoadedInTheEnglishBuildGiveTheEnglishValues) {
+    const std::uint8_t bits[] = {1, 0};
+    const std::uint16_t registers[] = {0x4142, 0x4344};
+    const TrafficWords words = LoadTrafficWords();
+    EXPECT_EQ(FormatBitValues(ReadTable::Coils, 4, bits, words),
+              u"Coils: PDU address 4, reference 00005, 2 bits\r\n00005 (4): 1\r\n"
+              u"00006 (5): 0\r\n");
+    EXPECT_EQ(FormatRegisterValues(ReadTable::HoldingRegisters, 0, registers, words),
+              u"Holding registers: PDU address 0, reference 40001, 2 registers\r\n"
+              u"40001 (0): 16706  16706  0x4142  0100000101000010\r\n"
+              u"40002 (1): 17220  17220  0x4344  0100001101000100\r\n"
+              u"40001 (0), 32 bits:  ABCD 1094861636 1094861636 12.141422  CDAB 1128546626 "
+              u"1128546626 196.25491  BADC 1111573571 1111573571 48.31666  DCBA 1145258561 "
+              u"1145258561 781.0352\r\n"
+              u"ASCII: ABCD\r\n");
+}
 
 }  // namespace

@@ -23,6 +23,12 @@ std::u16string Text(const WCHAR* text) {
     return text != nullptr ? std::u16string(text) : std::u16string();
 }
 
+std::map<unsigned, std::u16string> Strings(const ResourceModule& resources) {
+    std::map<unsigned, std::u16string> strings;
+    for (const StringResource& string : resources.strings) strings[string.id] = string.text;
+    return strings;
+}
+
 std::vector<ExpectedControl> Controls(const DialogTemplate& dialog) {
     std::vector<ExpectedControl> controls;
     for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
@@ -47,6 +53,7 @@ ExpectedBuild ExpectedFor(std::string_view build) {
                                                               : LinetapJapaneseResources();
     const bool nettap = build.starts_with("nettap");
     const DialogTemplate& master = Template(resources, IDD_MASTER_DIALOG);
+    const std::map<unsigned, std::u16string> strings = Strings(resources);
     ExpectedBuild expected{resources.language,
                            Text(master.caption),
                            master.rect.cx,
@@ -54,13 +61,14 @@ ExpectedBuild ExpectedFor(std::string_view build) {
                            Controls(master),
                            Controls(Template(resources, IDD_ABOUTBOX)),
                            Text(Template(resources, IDD_ABOUTBOX).caption),
-                           Text(resources.strings.front().text),
+                           strings.at(IDS_ABOUTBOX),
                            nettap ? u"Nettap" : u"Linetap",
                            nettap ? u"Nettap.exe" : u"Linetap.exe",
                            IDM_ABOUTBOX,
                            IDR_MAINFRAME,
                            Text(Template(resources, IDD_TRAFFIC_DIALOG).caption),
-                           Text(resources.strings.back().text),
-                           IDM_TRAFFIC};
+                           strings.at(IDS_TRAFFIC),
+                           IDM_TRAFFIC,
+                           strings};
     return expected;
 }

@@ -4,6 +4,7 @@
 // in plain types: the tests beside it include <windows.h>, which the tables' headers cannot
 // stand beside.
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,7 @@ struct ExpectedBuild {
     std::u16string trafficCaption;
     std::u16string trafficItem;  // string 104
     unsigned trafficCommand;
+    std::map<unsigned, std::u16string> strings;  // the string table, by ID
 };
 
 // nettap-en, nettap-ja, linetap-en or linetap-ja.

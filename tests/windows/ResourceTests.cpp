@@ -43,6 +43,12 @@ protected:
         return {data, data + SizeofResource(module_, found)};
     }
 
+    // The module as LoadStringW takes it: its handle without the data-file bits.
+    HINSTANCE Instance() const {
+        return reinterpret_cast<HINSTANCE>(reinterpret_cast<ULONG_PTR>(module_) &
+                                           ~static_cast<ULONG_PTR>(3));
+    }
+
     HMODULE module_ = nullptr;
 };
 
@@ -69,10 +75,16 @@ TEST_F(ResourceTest, EachResourceIsTaggedWithItsLanguage) {
 
 TEST_F(ResourceTest, TheAboutItemIsString101) {
     wchar_t text[256] = {};
-    const HINSTANCE instance = reinterpret_cast<HINSTANCE>(reinterpret_cast<ULONG_PTR>(module_) &
-                                                           ~static_cast<ULONG_PTR>(3));
-    ASSERT_GT(LoadStringW(instance, 101, text, static_cast<int>(std::size(text))), 0);
+    ASSERT_GT(LoadStringW(Instance(), 101, text, static_cast<int>(std::size(text))), 0);
     EXPECT_EQ(std::wstring(text), Wide(Expected().aboutItem));
+}
+
+TEST_F(ResourceTest, EveryStringLoadsAsTheTableGivesIt) {
+    for (const auto& [id, expected] : Expected().strings) {
+        wchar_t text[256] = {};
+        LoadStringW(Instance(), id, text, static_cast<int>(std::size(text)));
+        EXPECT_EQ(std::wstring(text), Wide(expected)) << "string " << id;
+    }
 }
 
 TEST_F(ResourceTest, TheIconGroupHoldsThirteenImages) {

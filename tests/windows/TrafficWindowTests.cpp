@@ -51,9 +51,11 @@ TEST_F(TrafficWindowTest, AReadOverTcpGivesTheRowAndValuesTheLinuxBuildsGive) {
     const std::wstring rows = DialogItemText(traffic, IDC_EDIT_TRAFFIC);
     const std::wstring read = rows.substr(rows.rfind(L"\r\n") + 2);
     EXPECT_NE(read.find(L" modbus_read_registers "), std::wstring::npos) << read;
-    EXPECT_NE(read.find(L" ms  ret = 2 : No error  unit 255 FC3 address 3 quantity 2  sent 00 01 "
-                        L"00 00 00 06 FF 03 00 03 00 02  received 00 01 00 00 00 07 FF 03 04 00 "
-                        L"03 00 04"),
+    const auto word = [](UINT id) { return Wide(Expected().strings.at(id)); };
+    EXPECT_NE(read.find(L" ms  ret = 2 : No error  " + word(IDS_WORD_UNIT) + L" 255 FC3 " +
+                        word(IDS_WORD_ADDRESS) + L" 3 " + word(IDS_WORD_QUANTITY) + L" 2  " +
+                        word(IDS_WORD_SENT) + L" 00 01 00 00 00 06 FF 03 00 03 00 02  " +
+                        word(IDS_WORD_RECEIVED) + L" 00 01 00 00 00 07 FF 03 04 00 03 00 04"),
               std::wstring::npos)
         << read;
     EXPECT_NE(DialogItemText(traffic, IDC_EDIT_VALUES)
