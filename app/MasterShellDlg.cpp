@@ -63,11 +63,11 @@ LRESULT CMasterShellDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     m_trafficDlg.BeginClick();
     const LRESULT result = CModbusMasterDlg::WindowProc(message, wParam, lParam);
     m_trafficDlg.EndClick(function, m_status);
-    ShowReadValues(id);
+    TakeReadValues(id);
     return result;
 }
 
-void CMasterShellDlg::ShowReadValues(int readButtonId) {
+void CMasterShellDlg::TakeReadValues(int readButtonId) {
     if (!ReturnedCount()) return;
     const auto bits = std::span<const std::uint8_t>(m_readBits)
                           .first(std::min<std::size_t>(m_nb, std::size(m_readBits)));
@@ -75,16 +75,16 @@ void CMasterShellDlg::ShowReadValues(int readButtonId) {
                                .first(std::min<std::size_t>(m_nb, std::size(m_readRegs)));
     switch (readButtonId) {
         case IDC_BTN_READ_BITS:
-            m_trafficDlg.ShowBits(ReadTable::Coils, m_addr, bits);
+            m_trafficDlg.TakeBits(ReadTable::Coils, m_addr, bits);
             break;
         case IDC_BTN_READ_INPUT_BITS:
-            m_trafficDlg.ShowBits(ReadTable::DiscreteInputs, m_addr, bits);
+            m_trafficDlg.TakeBits(ReadTable::DiscreteInputs, m_addr, bits);
             break;
         case IDC_BTN_READ_REGISTERS:
-            m_trafficDlg.ShowRegisters(ReadTable::HoldingRegisters, m_addr, registers);
+            m_trafficDlg.TakeRegisters(ReadTable::HoldingRegisters, m_addr, registers);
             break;
         case IDC_BTN_READ_INPUT_REGISTERS:
-            m_trafficDlg.ShowRegisters(ReadTable::InputRegisters, m_addr, registers);
+            m_trafficDlg.TakeRegisters(ReadTable::InputRegisters, m_addr, registers);
             break;
         default:
             break;

@@ -34,8 +34,8 @@ protected:
 private:
     friend struct MasterShellInspector;  // tests reach the traffic window
 
-    // After a read that returned its count, its values in the traffic window.
-    void ShowReadValues(int readButtonId);
+    // After a read that returned its count, its values for the traffic window.
+    void TakeReadValues(int readButtonId);
 
     const char* m_newContextFunction;
 };

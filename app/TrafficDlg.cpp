@@ -36,6 +36,7 @@ const MessageMap* CTrafficDlg::GetMessageMap() const {
         message_map::Clicked(IDC_BTN_SET_RESPONSE_TIMEOUT, &T::OnBnClickedBtnSetResponseTimeout),
         message_map::Clicked(IDC_BTN_SET_BYTE_TIMEOUT, &T::OnBnClickedBtnSetByteTimeout),
         message_map::Clicked(IDC_BTN_CLEAR_TRAFFIC, &T::OnBnClickedBtnClearTraffic),
+        message_map::Timer(&T::OnTimer),
     };
     static const MessageMap map{CDialogEx::GetMessageMap(), entries};
     return &map;
@@ -49,6 +50,7 @@ void CTrafficDlg::Open() {
 }
 
 void CTrafficDlg::Close() {
+    ShowTaken();
     if (m_tracedCtx != nullptr && m_tracedCtx == m_ctx) modbus_set_debug(m_ctx, FALSE);
     m_tracedCtx = nullptr;
     ShowWindow(SW_HIDE);
@@ -114,6 +116,7 @@ void CTrafficDlg::OnBnClickedBtnSetByteTimeout() {
 }
 
 void CTrafficDlg::OnBnClickedBtnClearTraffic() {
+    m_takenClicks.clear();
     m_editTraffic.SetWindowTextW(u"");
 }
 
@@ -126,22 +129,61 @@ void CTrafficDlg::BeginClick() {
 
 void CTrafficDlg::EndClick(const char* function, const WCHAR* status) {
     const auto duration = std::chrono::steady_clock::now() - m_clickStart;
-    const std::string trace = m_capture.Stop();
-    const TrafficRecord record{m_clickTime,
-                               function,
-                               std::chrono::duration_cast<std::chrono::microseconds>(duration),
-                               status,
-                               ParseWireTrace(trace),
-                               m_headerLength};
-    m_editTraffic.AppendLine(TrafficRow(record, m_words).c_str(), kKeptTrafficRows);
+    if (m_takenClicks.size() == kKeptTrafficRows) m_takenClicks.pop_front();
+    m_takenClicks.push_back({m_clickTime, function,
+                             std::chrono::duration_cast<std::chrono::microseconds>(duration),
+                             status, m_capture.Stop(), m_headerLength});
+    ShowTakenSoon();
     if (m_ctx != m_tracedCtx) TakeContext();  // a new context, or none
 }
 
-void CTrafficDlg::ShowRegisters(ReadTable table, int address,
+void CTrafficDlg::TakeRegisters(ReadTable table, int address,
                                 std::span<const std::uint16_t> registers) {
-    m_editValues.SetWindowTextW(FormatRegisterValues(table, address, registers, m_words).c_str());
+    m_takenRead.registers.assign(registers.begin(), registers.end());
+    TakeRead(table, address, false);
 }
 
-void CTrafficDlg::ShowBits(ReadTable table, int address, std::span<const std::uint8_t> bits) {
-    m_editValues.SetWindowTextW(FormatBitValues(table, address, bits, m_words).c_str());
+void CTrafficDlg::TakeBits(ReadTable table, int address, std::span<const std::uint8_t> bits) {
+    m_takenRead.bits.assign(bits.begin(), bits.end());
+    TakeRead(table, address, true);
+}
+
+void CTrafficDlg::TakeRead(ReadTable table, int address, bool isBits) {
+    m_takenRead.table = table;
+    m_takenRead.address = address;
+    m_takenRead.isBits = isBits;
+    m_readTaken = true;
+    ShowTakenSoon();
+}
+
+void CTrafficDlg::ShowTakenSoon() {
+    if (!m_showTimerSet) m_showTimerSet = SetTimer(kShowTakenTimer, kShowTakenAfterMs) != 0;
+}
+
+void CTrafficDlg::OnTimer(UINT_PTR idEvent) {
+    if (idEvent == kShowTakenTimer) ShowTaken();
+}
+
+void CTrafficDlg::ShowTaken() {
+    if (m_showTimerSet) KillTimer(kShowTakenTimer);
+    m_showTimerSet = false;
+    if (!m_takenClicks.empty()) {
+        std::u16string rows;
+        for (const TakenClick& click : m_takenClicks) {
+            if (!rows.empty()) rows += u"\r\n";
+            rows += TrafficRow({click.started, click.function, click.duration, click.status.c_str(),
+                                ParseWireTrace(click.trace), click.headerLength},
+                               m_words);
+        }
+        m_takenClicks.clear();
+        m_editTraffic.AppendLines(rows.c_str(), kKeptTrafficRows);
+    }
+    if (m_readTaken) {
+        const TakenRead& read = m_takenRead;
+        const std::u16string values =
+            read.isBits ? FormatBitValues(read.table, read.address, read.bits, m_words)
+                        : FormatRegisterValues(read.table, read.address, read.registers, m_words);
+        m_editValues.SetWindowTextW(values.c_str());
+        m_readTaken = false;
+    }
 }

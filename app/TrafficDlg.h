@@ -5,10 +5,17 @@
 // the last read; and the current context's response and byte timeouts, each with its setter.
 // While it is closed the master window's clicks run exactly as they would without it: the trace
 // is on only while it is open.
+//
+// A click only takes its trace and values; the window shows what it has taken a moment later, all
+// at once, so that a click costs the trace and little more, and a quick run of clicks lays the
+// list and the values out once rather than once a click.
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "TrafficWordsLoader.h"
 #include "core/ModbusMasterDlg.h"
@@ -17,6 +24,10 @@
 #include "platform/sys/OutputCapture.h"
 
 inline constexpr int kKeptTrafficRows = 1000;
+// How long the window waits after a click before it shows what it has taken: soon enough to
+// follow a click, long enough to gather a quick run of them.
+inline constexpr UINT kShowTakenAfterMs = 50;
+inline constexpr UINT_PTR kShowTakenTimer = 1;
 
 class CTrafficDlg : public CDialogEx {
 public:
@@ -35,8 +46,11 @@ public:
     void EndClick(const char* function, const WCHAR* status);
 
     // The values of the owner's last read.
-    void ShowRegisters(ReadTable table, int address, std::span<const std::uint16_t> registers);
-    void ShowBits(ReadTable table, int address, std::span<const std::uint8_t> bits);
+    void TakeRegisters(ReadTable table, int address, std::span<const std::uint16_t> registers);
+    void TakeBits(ReadTable table, int address, std::span<const std::uint8_t> bits);
+
+    // Whether the window shows every click and read it has taken.
+    bool ShowsAllTaken() const { return !m_showTimerSet; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -49,6 +63,13 @@ private:
     void OnBnClickedBtnSetResponseTimeout();
     void OnBnClickedBtnSetByteTimeout();
     void OnBnClickedBtnClearTraffic();
+    void OnTimer(UINT_PTR idEvent);
+
+    // The read's table and address, its values just taken.
+    void TakeRead(ReadTable table, int address, bool isBits);
+    // The rows and the values taken since the window last showed them, shown now.
+    void ShowTaken();
+    void ShowTakenSoon();
 
     // Turns the trace on for the owner's current context and shows its timeouts.
     void TakeContext();
@@ -66,6 +87,26 @@ private:
     LocalTime m_clickTime;
     std::chrono::steady_clock::time_point m_clickStart;
     int m_headerLength = 0;
+
+    struct TakenClick {
+        LocalTime started;
+        const char* function;
+        std::chrono::microseconds duration;
+        std::u16string status;
+        std::string trace;
+        int headerLength;
+    };
+    struct TakenRead {
+        ReadTable table{};
+        int address = 0;
+        bool isBits = false;
+        std::vector<std::uint16_t> registers;  // kept from read to read, as are their buffers
+        std::vector<std::uint8_t> bits;
+    };
+    std::deque<TakenClick> m_takenClicks;  // never more than the list keeps
+    TakenRead m_takenRead;
+    bool m_readTaken = false;
+    bool m_showTimerSet = false;
 
     std::size_t m_converted{};
     WCHAR m_status[kStatusCapacity]{};

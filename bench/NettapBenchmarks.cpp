@@ -1,43 +1,17 @@
 // Nettap's clicks over TCP on loopback, the pieces of a click on their own, and the memory a long
 // session of painted clicks keeps.
 
-#include <unistd.h>
-
-#include <QProcess>
-#include <QRegularExpression>
-#include <fstream>
 #include <vector>
 
 #include "BenchMain.h"
 #include "ClickBenchmarks.h"
+#include "ResidentMemory.h"
+#include "TcpLink.h"
 #include "core/ReadDisplay.h"
 #include "core/SendTokens.h"
 #include "nettap/NettapDlg.h"
 
 namespace {
-
-// Creates and connects the window's context to a slave on a loopback port.
-void ConnectWindow(DialogDriver& driver, int port) {
-    SetWidgetText(*driver.Control(IDC_NETADDR), "127.0.0.1");
-    SetWidgetText(*driver.Control(IDC_EDIT_PORT), QString::number(port));
-    driver.Click(IDC_BTN_NEW);
-    driver.Click(IDC_BTN_CONNECT);
-}
-
-modbus_t* ConnectBare(int port) {
-    modbus_t* context = modbus_new_tcp("127.0.0.1", port);
-    modbus_connect(context);
-    return context;
-}
-
-const Link kTcp{
-    "TCP",
-    [] {
-        std::string error;
-        return SimulatedSlave::ListenTcp("127.0.0.1", 0, &error);
-    },
-    [](DialogDriver& driver, SimulatedSlave& slave) { ConnectWindow(driver, slave.Port()); },
-    [](SimulatedSlave& slave) { return ConnectBare(slave.Port()); }};
 
 constexpr std::size_t kFieldCapacity = 5000;
 
@@ -110,37 +84,6 @@ void GetField(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(dialog.field.GetWindowTextW(text, kFieldCapacity));
 }
-
-long ResidentKiB() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-// The simulated slave as a process of its own, so that the requests it records are not counted in
-// this process's memory.
-class SlaveProcess {
-public:
-    SlaveProcess() {
-        process_.start(MODBUS_SLAVE_PROGRAM, {"tcp", "0"});
-        // It says its port in its first line, then serves.
-        QByteArray said;
-        while (!said.contains('\n') && process_.waitForReadyRead(10000)) {
-            said += process_.readAllStandardOutput();
-        }
-        port_ =
-            QRegularExpression("port (\\d+)").match(QString::fromLatin1(said)).captured(1).toInt();
-    }
-    ~SlaveProcess() {
-        process_.kill();
-        process_.waitForFinished();
-    }
-    int Port() const { return port_; }
-
-private:
-    QProcess process_;
-    int port_ = 0;
-};
 
 // 10,000 clicks of FC1 x 2000 with the slave's values changing before each, each painted, after a
 // warm-up: what the process keeps growing by.

@@ -1,146 +1,192 @@
-// What the traffic window costs a click of Nettap's window against a slave on loopback: two
-// windows side by side, one with the traffic window open and one without, clicked in turn so
-// that a shared machine's drift falls on both alike; and the memory of 10,000 clicks with it
-// open, which the kept rows bound.
+// What the traffic window costs Nettap's clicks on loopback.
+//
+// Cost/: the same read through two windows, one with the traffic window open and one without,
+// alternating round by round as the click benchmarks do, the slave's values changing, timed to the
+// status line and to the paint of every field of the master window the click changed. The open
+// window shows what a click took a moment later; the painted timing takes that showing in
+// whenever it falls inside a click's wait for its paint, as it would for a user clicking that fast.
+//
+// Show/: that showing on its own, after an untimed click: the rows and values laid out and
+// painted.
+//
+// Memory/: 10,000 reads with the window open, each painted, after the list has filled: what the
+// process keeps growing by, and the rows the list keeps.
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QPlainTextEdit>
-#include <algorithm>
-#include <chrono>
-#include <clocale>
-#include <fstream>
-#include <memory>
-#include <vector>
 
+#include "BenchMain.h"
+#include "ClickBenchmarks.h"
+#include "ResidentMemory.h"
+#include "TcpLink.h"
 #include "nettap/NettapDlg.h"
 #include "platform/ui/BackEnd.h"
-#include "platform/ui/linux/QtBridge.h"
-#include "res/resource.h"
-#include "slave/SimulatedSlave.h"
-#include "support/DialogDriver.h"
-#include "support/MasterDlgInspector.h"
 #include "support/MasterShellInspector.h"
 
 namespace {
 
-constexpr int kMemoryClicks = 10000;
-
-struct Read {
-    int button;
-    int addrField;
-    int nbField;
-    const char* nb;
-};
-
-constexpr Read kHoldingRegisters125{IDC_BTN_READ_REGISTERS, IDC_EDIT_RR_ADDR, IDC_EDIT_RR_NB,
-                                    "125"};
-constexpr Read kCoils2000{IDC_BTN_READ_BITS, IDC_EDIT_RB_ADDR, IDC_EDIT_RB_NB, "2000"};
-
-// A connected Nettap window with its own slave, the read's fields filled in.
-class Session {
-public:
-    Session(const Read& read, bool trafficOpen) {
-        std::string error;
-        slave_ = SimulatedSlave::ListenTcp("127.0.0.1", 0, &error);
-        dialog_.Create();
-        driver_.Type(IDC_NETADDR, "127.0.0.1");
-        driver_.Type(IDC_EDIT_PORT, QString::number(slave_->Port()));
-        driver_.Click(IDC_BTN_NEW);
-        driver_.Click(IDC_BTN_CONNECT);
-        if (trafficOpen) dialog_.SendMessage(WM_SYSCOMMAND, IDM_TRAFFIC);
-        driver_.Type(read.addrField, "0");
-        driver_.Type(read.nbField, read.nb);
-        button_ = backend::Control(dialog_.Handle(), read.button);
-    }
-    ~Session() {
-        if (modbus_t* context = MasterDlgInspector::Context(dialog_)) {
-            modbus_close(context);
-            modbus_free(context);
-        }
-    }
-
-    void Click() { backend::Click(button_); }
-    int Rows() {
-        auto* list = qobject_cast<QPlainTextEdit*>(ToWidget(
-            backend::Control(MasterShellInspector::Traffic(dialog_).Handle(), IDC_EDIT_TRAFFIC)));
-        return list != nullptr ? list->blockCount() : 0;
-    }
-
-private:
-    std::unique_ptr<SimulatedSlave> slave_;
-    CNettapDlg dialog_;
-    DialogDriver driver_{dialog_};
-    NativeWindow* button_ = nullptr;
-};
-
-double Median(std::vector<double> values) {
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
+QWidget* TrafficControl(CNettapDlg& dialog, int id) {
+    return ToWidget(backend::Control(MasterShellInspector::Traffic(dialog).Handle(), id));
 }
 
-double Microseconds(const std::chrono::steady_clock::duration& duration) {
-    return std::chrono::duration<double, std::micro>(duration).count();
+QPlainTextEdit* TrafficText(CNettapDlg& dialog, int id) {
+    return qobject_cast<QPlainTextEdit*>(TrafficControl(dialog, id));
 }
 
-void TrafficWindowCost(benchmark::State& state, const Read& read) {
-    Session closed(read, false);
-    Session open(read, true);
-    std::vector<double> closedTimes;
-    std::vector<double> openTimes;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        closed.Click();
-        const auto between = std::chrono::steady_clock::now();
+int ShownRows(CNettapDlg& dialog) {
+    return TrafficText(dialog, IDC_EDIT_TRAFFIC)->blockCount();
+}
+
+// Whether the traffic window has shown every click it took, waiting for it as long as it takes.
+bool AwaitShown(CNettapDlg& dialog) {
+    return QTest::qWaitFor([&] { return MasterShellInspector::Traffic(dialog).ShowsAllTaken(); },
+                           10000);
+}
+
+// A connected window with its traffic window open or not, clicked with its slave's values and the
+// quantity asked changing each time, so that each click shows other values.
+struct ReadingWindow {
+    ReadingWindow(const Workload& read, bool trafficOpen)
+        : window(kTcp, read), quantity(read.count) {
+        if (trafficOpen) window.dialog.SendMessage(WM_SYSCOMMAND, IDM_TRAFFIC);
+        button = qobject_cast<QAbstractButton*>(window.driver.Control(read.button));
+        length = window.driver.Control(read.nbField);
+    }
+    void Prepare() {
+        ChangeValues(*window.slave);
+        SetWidgetText(*length, QString::number(quantity.Next()));
+    }
+    void Click() { QTest::mouseClick(button, Qt::LeftButton); }
+    QString Status() { return window.driver.Text(IDC_EDIT_RETURN); }
+
+    ConnectedDialog<CNettapDlg> window;
+    AlternatingQuantity quantity;
+    QAbstractButton* button;
+    QWidget* length;
+};
+
+void TrafficWindowCost(benchmark::State& state, const Workload& read) {
+    ReadingWindow closed(read, false), open(read, true);
+    DialogDriver &closedDriver = closed.window.driver, &openDriver = open.window.driver;
+    PaintCount closedLength(closed.length), openLength(open.length),
+        closedStatus(closedDriver.Control(IDC_EDIT_RETURN)),
+        openStatus(openDriver.Control(IDC_EDIT_RETURN)),
+        closedData(closedDriver.Control(read.dataField)),
+        openData(openDriver.Control(read.dataField));
+    const auto prepareClosed = [&] { closed.Prepare(); };
+    const auto prepareOpen = [&] { open.Prepare(); };
+    const auto clickClosed = [&] { closed.Click(); };
+    const auto clickOpen = [&] { open.Click(); };
+    const std::vector<ClickSide> sides{
+        {"closed_status",
+         prepareClosed,
+         {&closedLength},
+         clickClosed,
+         {&closedStatus, &closedData},
+         false},
+        {"open_status", prepareOpen, {&openLength}, clickOpen, {&openStatus, &openData}, false},
+        {"closed_painted",
+         prepareClosed,
+         {&closedLength},
+         clickClosed,
+         {&closedStatus, &closedData},
+         true},
+        {"open_painted", prepareOpen, {&openLength}, clickOpen, {&openStatus, &openData}, true}};
+    std::vector<SideTimes> times;
+    const bool painted = RunRounds(state, sides, times);
+    ReportRounds(state, sides, times,
+                 {{"open_closed_status", 1, 0}, {"open_closed_painted", 3, 2}});
+
+    const QString expected = QString("ret = %1 : No error\n").arg(open.quantity.Last());
+    if (closed.Status() != expected || open.Status() != expected) {
+        state.SkipWithError("a click failed");
+    } else if (!painted) {
+        state.SkipWithError("a changed field did not paint");
+    } else if (!AwaitShown(open.window.dialog) || ShownRows(open.window.dialog) < 2 ||
+               MasterShellInspector::Traffic(closed.window.dialog).IsOpen()) {
+        state.SkipWithError("the open window shows no rows, or the closed one shows some");
+    }
+}
+
+void TrafficWindowShow(benchmark::State& state, const Workload& read) {
+    ReadingWindow open(read, true);
+    CTrafficDlg& traffic = MasterShellInspector::Traffic(open.window.dialog);
+    // A text of many lines paints on its viewport.
+    PaintCount openLength(open.length),
+        list(TrafficText(open.window.dialog, IDC_EDIT_TRAFFIC)->viewport()),
+        values(TrafficText(open.window.dialog, IDC_EDIT_VALUES)->viewport());
+    int shownEarly = 0;  // a click the window had shown before its showing was timed
+    const auto prepareAndClick = [&] {
+        open.Prepare();
         open.Click();
-        const auto end = std::chrono::steady_clock::now();
-        closedTimes.push_back(Microseconds(between - start));
-        openTimes.push_back(Microseconds(end - between));
-    }
-    const double closedMedian = Median(closedTimes);
-    const double openMedian = Median(openTimes);
-    state.counters["closed_us"] = closedMedian;
-    state.counters["open_us"] = openMedian;
-    state.counters["open_to_closed"] = openMedian / closedMedian;
-}
-
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    }
-    return 0;
+    };
+    const auto show = [&] {
+        if (traffic.ShowsAllTaken()) ++shownEarly;
+        traffic.SendMessage(WM_TIMER, kShowTakenTimer);
+    };
+    const std::vector<ClickSide> sides{
+        {"show", prepareAndClick, {&openLength}, show, {&list, &values}, true}};
+    std::vector<SideTimes> times;
+    const bool painted = RunRounds(state, sides, times);
+    ReportRounds(state, sides, times, {});
+    state.counters["shown_early"] = shownEarly;
+    if (!painted) state.SkipWithError("the list or the values did not paint");
 }
 
 void TrafficWindowMemory(benchmark::State& state) {
-    Session open(kHoldingRegisters125, true);
-    // The list full first: from here on each row added drops one.
-    for (int click = 0; click < kKeptTrafficRows; ++click) open.Click();
-    const long settled = ResidentKilobytes();
-    for (auto _ : state) {
-        for (int click = 0; click < kMemoryClicks; ++click) open.Click();
+    const Workload& read = kWorkloads[1];
+    SlaveProcess slave;
+    CNettapDlg dialog;
+    dialog.Create();
+    DialogDriver driver(dialog);
+    ConnectWindow(driver, slave.Port());
+    dialog.SendMessage(WM_SYSCOMMAND, IDM_TRAFFIC);
+    SetWidgetText(*driver.Control(read.addrField), "0");
+    SetWidgetText(*driver.Control(read.nbField), QString::number(read.count));
+    modbus_t* changer = ConnectBare(slave.Port());
+    PaintCount dataPaints(driver.Control(read.dataField));
+    bool painted = true;
+    int turn = 0;
+    const auto click = [&] {
+        modbus_write_register(changer, 0, ++turn);
+        dataPaints.Mark();
+        driver.Click(read.button);
+        painted &= AwaitPaints({&dataPaints});
+    };
+    // The list full first: from here on each row shown drops one.
+    while (ShownRows(dialog) < kKeptTrafficRows) click();
+    const long before = ResidentKiB();
+    for (auto _ : state) click();
+    const bool shown = AwaitShown(dialog);
+    state.counters["resident_growth_KiB"] = static_cast<double>(ResidentKiB() - before);
+    state.counters["rows"] = ShownRows(dialog);
+    if (driver.Text(IDC_EDIT_RETURN) != QString("ret = %1 : No error\n").arg(read.count)) {
+        state.SkipWithError("a click failed");
+    } else if (!painted) {
+        state.SkipWithError("a changed field did not paint");
+    } else if (!shown || ShownRows(dialog) != kKeptTrafficRows) {
+        state.SkipWithError("the list does not keep its thousand rows");
     }
-    state.counters["rss_growth_kB"] = static_cast<double>(ResidentKilobytes() - settled);
-    state.counters["rows"] = open.Rows();
+    modbus_close(changer);
+    modbus_free(changer);
+    modbus_free(MasterDlgInspector::Context(dialog));
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    std::setlocale(LC_ALL, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("TrafficWindowCost/FC3x125", TrafficWindowCost,
-                                 kHoldingRegisters125);
-    benchmark::RegisterBenchmark("TrafficWindowCost/FC1x2000", TrafficWindowCost, kCoils2000);
-    benchmark::RegisterBenchmark("TrafficWindowMemory/10000clicks", TrafficWindowMemory)
-        ->Iterations(1)
-        ->Unit(benchmark::kSecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, [] {
+        for (const Workload& read : {kWorkloads[1], kWorkloads[0]}) {
+            benchmark::RegisterBenchmark((std::string("Cost/TCP/") + read.name).c_str(),
+                                         TrafficWindowCost, read)
+                ->Iterations(Rounds().rounds)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((std::string("Show/TCP/") + read.name).c_str(),
+                                         TrafficWindowShow, read)
+                ->Iterations(Rounds().rounds)
+                ->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RegisterBenchmark("Memory/ResidentGrowth", TrafficWindowMemory)
+            ->Iterations(Rounds().memoryClicks)
+            ->Unit(benchmark::kMicrosecond);
+    });
 }

@@ -5,6 +5,7 @@ Usage: report.py RESULTS_DIR
   nettap-clicks.json, linetap-clicks.json: the alternated click rounds and the physical floor
   pieces.json: the pieces, medians of 5 repetitions
   memory.json: the resident growth over a long session of painted clicks
+  traffic.json: a read with the traffic window open against closed, its showing, its memory
   startup-NAME, idle-NAME: first_frame's lines for nettap, linetap, plain_nettap, plain_linetap
   load: the one-minute load average before each part, a line each
 """
@@ -16,6 +17,7 @@ import statistics
 import sys
 
 FLOOR_GOAL, PHYSICAL_GOAL, STARTUP_GOAL = 1.05, 1.10, 1.05
+TRAFFIC_GOALS = {"FC3x125": 1.10, "FC1x2000": 1.15}
 
 
 def entries(path):
@@ -106,6 +108,34 @@ def physical_table(clicks):
     print()
 
 
+def traffic_table(traffic):
+    print("The traffic window: the same read through two Nettap windows, one with the traffic "
+          "window open, the other without, alternating round by round as above, the slave's values "
+          "and the quantity changing every click. Open, a click takes the trace and the values; "
+          "the window shows what it took 50 ms after the first click not yet shown, all at once. "
+          "→ status and → painted are timed as above; the showing falls inside a painted click "
+          "whenever the wait for its paint meets it, as it would for a user clicking that fast. "
+          "Showing a click is that showing by itself after an untimed click: the row and the "
+          "values laid out and painted. Goals: open / closed at most "
+          + ", ".join(f"{goal:.2f}x for {name}" for name, goal in TRAFFIC_GOALS.items()) + ".\n")
+    print("| Read, TCP | Closed → status µs | Open → status µs | Open / closed, status "
+          "| Closed → painted µs | Open → painted µs | Open / closed, painted "
+          "| Showing a click µs |")
+    print("|---|---|---|---|---|---|---|---|")
+    for workload, goal in TRAFFIC_GOALS.items():
+        c, show = traffic[f"Cost/TCP/{workload}"], traffic[f"Show/TCP/{workload}"]
+        print(f"| {workload} | {c['closed_status_us']:.1f} | {c['open_status_us']:.1f} "
+              f"| {click_ratio(c, 'open_closed_status', goal)} "
+              f"| {c['closed_painted_us']:.1f} | {c['open_painted_us']:.1f} "
+              f"| {click_ratio(c, 'open_closed_painted', goal)} | {show['show_us']:.0f} |")
+    memory = traffic["Memory/ResidentGrowth"]
+    print(f"\nResident memory after {memory['iterations']:,} more reads of 125 registers with the "
+          f"traffic window open (over TCP to a slave in a process of its own, its values "
+          f"changing, each click painted, after the list has filled): "
+          f"{memory['resident_growth_KiB']:+.0f} KiB; the list keeps {memory['rows']:,.0f} "
+          "rows.\n")
+
+
 def startup_table(results):
     def runs(name):
         return [line.split() for line in (results / f"startup-{name}").read_text().splitlines()]
@@ -164,6 +194,7 @@ def main():
           "in bold. " + load_sentence(results, context))
     click_table(clicks, rounds)
     physical_table(clicks)
+    traffic_table(entries(results / "traffic.json")[1])
     startup_table(results)
     print("| Piece (changing texts) | µs |")
     print("|---|---|")

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds Release with link-time optimisation; runs the click benchmarks (dialog, lean plain Qt
-# floor, bare call and the physical floor in alternated rounds), the pieces and the memory row in
-# a private network namespace with only loopback, on the offscreen screen the tests use; times the
-# real programs' start-up on Xvfb against a plain Qt program; then writes the results, with the
-# load average measured before each part, into the README's benchmark section.
+# floor, bare call and the physical floor in alternated rounds), the traffic window's cost, the
+# pieces and the memory row in a private network namespace with only loopback, on the offscreen
+# screen the tests use; times the real programs' start-up on Xvfb against a plain Qt program; then
+# writes the results, with the load average measured before each part, into the README's benchmark
+# section.
 # BENCH_ROUNDS, BENCH_RUNS and BENCH_IDLE_SECONDS shorten or lengthen the runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,6 +26,10 @@ for program in nettap linetap; do
         --benchmark_filter='^(Click|PhysicalFloor)/' \
         --benchmark_out="$results/$program-clicks.json" --benchmark_out_format=json
 done
+echo "running traffic_window_benchmarks"
+record_load "traffic window"
+bench "$build/bench/traffic_window_benchmarks" --rounds="${BENCH_ROUNDS:-41}" \
+    --benchmark_out="$results/traffic.json" --benchmark_out_format=json
 echo "running the pieces and the memory row"
 record_load pieces
 bench "$build/bench/nettap_benchmarks" --benchmark_filter='^Piece/' --benchmark_min_time=0.2 \

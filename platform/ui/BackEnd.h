@@ -48,6 +48,10 @@ void DestroyWindow(NativeWindow* window);
 // Shows or hides a window; a window shown comes forward and takes the input.
 void ShowWindow(NativeWindow* window, bool shown);
 bool IsVisible(NativeWindow* window);
+// A dialog's timer: WM_TIMER with id to its host every elapse milliseconds, until KillTimer; false
+// when the window cannot have one.
+bool SetTimer(NativeWindow* dialog, std::uintptr_t id, unsigned elapse);
+bool KillTimer(NativeWindow* dialog, std::uintptr_t id);
 // Appends an item (MF_ flags, command id, text) to the window's menu.
 bool AppendWindowMenuItem(NativeWindow* window, unsigned flags, std::uintptr_t id,
                           std::u16string_view text);
@@ -57,8 +61,9 @@ NativeWindow* Control(NativeWindow* dialog, int id);
 // Copies at most capacity - 1 characters and the terminator; returns the characters copied.
 int GetText(NativeWindow* window, char16_t* buffer, int capacity);
 void SetText(NativeWindow* window, const char16_t* text);
-// Adds line at the end of a text of many lines and drops its first lines beyond keptLines.
-void AppendLine(NativeWindow* edit, std::u16string_view line, int keptLines);
+// Adds lines (separated by "\r\n") at the end of a text of many lines and drops its first lines
+// beyond keptLines.
+void AppendLines(NativeWindow* edit, std::u16string_view lines, int keptLines);
 // Makes the control a live region (LiveRegion.h): from now on each text it is given is announced
 // to assistive technology.
 void MarkLiveRegion(NativeWindow* control);

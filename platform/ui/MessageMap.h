@@ -13,12 +13,13 @@ class CCmdTarget;
 using VoidHandler = void (CCmdTarget::*)();
 using SysCommandHandler = void (CCmdTarget::*)(UINT, LPARAM);
 using QueryIconHandler = HCURSOR (CCmdTarget::*)();
+using TimerHandler = void (CCmdTarget::*)(UINT_PTR);
 
 struct MessageMapEntry {
     UINT message;
     UINT code;  // the notification code of a WM_COMMAND row
     UINT id;    // the control or command ID of a WM_COMMAND row
-    std::variant<VoidHandler, SysCommandHandler, QueryIconHandler> handler;
+    std::variant<VoidHandler, SysCommandHandler, QueryIconHandler, TimerHandler> handler;
 };
 
 struct MessageMap {
@@ -51,6 +52,11 @@ MessageMapEntry Message(UINT message, void (T::*handler)()) {
 template <class T>
 MessageMapEntry SysCommand(void (T::*handler)(UINT, LPARAM)) {
     return {WM_SYSCOMMAND, 0, 0, static_cast<SysCommandHandler>(handler)};
+}
+
+template <class T>
+MessageMapEntry Timer(void (T::*handler)(UINT_PTR)) {
+    return {WM_TIMER, 0, 0, static_cast<TimerHandler>(handler)};
 }
 
 template <class T>

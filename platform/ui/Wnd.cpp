@@ -42,6 +42,10 @@ LRESULT CWnd::Invoke(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam)
             (self->*handler)(static_cast<UINT>(wParam), lParam);
             return 0;
         }
+        LRESULT operator()(TimerHandler handler) const {
+            (self->*handler)(static_cast<UINT_PTR>(wParam));
+            return 0;
+        }
         LRESULT operator()(QueryIconHandler handler) const {
             return reinterpret_cast<LRESULT>((self->*handler)());
         }
@@ -88,8 +92,16 @@ BOOL CWnd::IsWindowVisible() const {
     return m_window != nullptr && backend::IsVisible(m_window);
 }
 
-void CEdit::AppendLine(const WCHAR* line, int keptLines) {
-    if (m_window != nullptr) backend::AppendLine(m_window, line, keptLines);
+UINT_PTR CWnd::SetTimer(UINT_PTR idEvent, UINT elapse) {
+    return m_window != nullptr && backend::SetTimer(m_window, idEvent, elapse) ? idEvent : 0;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR idEvent) {
+    return m_window != nullptr && backend::KillTimer(m_window, idEvent);
+}
+
+void CEdit::AppendLines(const WCHAR* lines, int keptLines) {
+    if (m_window != nullptr) backend::AppendLines(m_window, lines, keptLines);
 }
 
 void CWnd::GetClientRect(CRect* rect) const {

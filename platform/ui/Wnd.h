@@ -25,6 +25,11 @@ public:
     BOOL IsWindowVisible() const;
     void GetClientRect(CRect* rect) const;
 
+    // From now on a WM_TIMER with idEvent every elapse milliseconds, until KillTimer; a timer set
+    // again with the same ID starts afresh. Returns idEvent, or 0 when the window has no timers.
+    UINT_PTR SetTimer(UINT_PTR idEvent, UINT elapse);
+    BOOL KillTimer(UINT_PTR idEvent);
+
     // Delivers a message through WindowProc.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
@@ -56,6 +61,7 @@ private:
 
 class CEdit : public CWnd {
 public:
-    // For a text of many lines: adds line at its end, keeping at most keptLines lines.
-    void AppendLine(const WCHAR* line, int keptLines);
+    // For a text of many lines: adds lines (one, or several each ending "\r\n" but the last) at
+    // its end, keeping at most keptLines lines.
+    void AppendLines(const WCHAR* lines, int keptLines);
 };

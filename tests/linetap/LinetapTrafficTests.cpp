@@ -26,7 +26,7 @@ TEST_F(LinetapTrafficTest, ARowHoldsTheRtuFramesTheSlaveTookAndSent) {
         << read.toStdString();
     EXPECT_TRUE(read.contains("  received 11 03 0A 01 00 01 01 01 02 01 03 01 04 "));
     ExpectRowOfLastExchange(read);
-    EXPECT_TRUE(traffic_.Text(IDC_EDIT_VALUES).contains("40005 (4): 260  260  0x0104"));
+    EXPECT_TRUE(Values().contains("40005 (4): 260  260  0x0104"));
 }
 
 }  // namespace

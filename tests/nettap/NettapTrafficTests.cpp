@@ -105,9 +105,9 @@ TEST_F(NettapTrafficTest, ARowHoldsTheFramesTheSlaveTookAndSentAndCopiesWithCtrl
     EXPECT_TRUE(read.contains(" FF 03 0A 01 00 01 01 01 02 01 03 01 04")) << read.toStdString();
     ExpectRowOfLastExchange(read);
     EXPECT_EQ(CopiedRows(), rows.join('\n'));
-    EXPECT_TRUE(traffic_.Text(IDC_EDIT_VALUES)
-                    .startsWith("Holding registers: PDU address 0, reference 40001, 5 registers\r\n"
-                                "40001 (0): 256  256  0x0100  0000000100000000\r\n"));
+    EXPECT_TRUE(
+        Values().startsWith("Holding registers: PDU address 0, reference 40001, 5 registers\r\n"
+                            "40001 (0): 256  256  0x0100  0000000100000000\r\n"));
     traffic_.Click(IDC_BTN_CLEAR_TRAFFIC);
     EXPECT_EQ(traffic_.Text(IDC_EDIT_TRAFFIC), "");
 }

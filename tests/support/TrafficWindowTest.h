@@ -41,11 +41,22 @@ protected:
         this->driver_.Click(IDC_BTN_READ_REGISTERS);
     }
 
+    // The window shows what a click took a moment after it.
+    void AwaitShown() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Traffic().ShowsAllTaken(); }, 10000));
+    }
+
     // Read from the list itself: a thousand rows are more than the driver reads of a field.
     QStringList Rows() {
+        AwaitShown();
         return qobject_cast<QPlainTextEdit*>(traffic_.Control(IDC_EDIT_TRAFFIC))
             ->toPlainText()
             .split('\n', Qt::SkipEmptyParts);
+    }
+
+    QString Values() {
+        AwaitShown();
+        return traffic_.Text(IDC_EDIT_VALUES);
     }
 
     // What Ctrl+A then Ctrl+C in the traffic list puts on the clipboard.

@@ -61,6 +61,16 @@ std::wstring DialogItemText(HWND dialog, int id) {
     return text;
 }
 
+std::wstring WaitForDialogItemTextHolding(HWND dialog, int id, const std::wstring& part) {
+    std::wstring now = DialogItemText(dialog, id);
+    for (const auto deadline = std::chrono::steady_clock::now() + kWindowWait;
+         now.find(part) == std::wstring::npos && std::chrono::steady_clock::now() < deadline;
+         now = DialogItemText(dialog, id)) {
+        Sleep(20);
+    }
+    return now;
+}
+
 HWND OwnerOf(HWND window) {
     return GetWindow(window, GW_OWNER);
 }

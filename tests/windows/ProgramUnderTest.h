@@ -58,6 +58,8 @@ private:
 std::wstring WindowText(HWND window);
 // The whole text of a dialog's control, however long.
 std::wstring DialogItemText(HWND dialog, int id);
+// Waits (bounded) for that text to hold part; returns the text then.
+std::wstring WaitForDialogItemTextHolding(HWND dialog, int id, const std::wstring& part);
 HWND OwnerOf(HWND window);
 bool IsShown(HWND window);
 // The entries of a drop-down list: of the list box in the popup window; -1 when it has none.

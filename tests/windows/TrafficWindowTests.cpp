@@ -48,7 +48,9 @@ TEST_F(TrafficWindowTest, AReadOverTcpGivesTheRowAndValuesTheLinuxBuildsGive) {
     program_->Type(IDC_EDIT_RR_NB, L"2");
     program_->Click(IDC_BTN_READ_REGISTERS);
     ASSERT_EQ(program_->Text(IDC_EDIT_RETURN), L"ret = 2 : No error\n");
-    const std::wstring rows = DialogItemText(traffic, IDC_EDIT_TRAFFIC);
+    // The window shows a click a moment after it.
+    const std::wstring rows =
+        WaitForDialogItemTextHolding(traffic, IDC_EDIT_TRAFFIC, L" modbus_read_registers ");
     const std::wstring read = rows.substr(rows.rfind(L"\r\n") + 2);
     EXPECT_NE(read.find(L" modbus_read_registers "), std::wstring::npos) << read;
     const auto word = [](UINT id) { return Wide(Expected().strings.at(id)); };
@@ -58,8 +60,8 @@ TEST_F(TrafficWindowTest, AReadOverTcpGivesTheRowAndValuesTheLinuxBuildsGive) {
                         word(IDS_WORD_RECEIVED) + L" 00 01 00 00 00 07 FF 03 04 00 03 00 04"),
               std::wstring::npos)
         << read;
-    EXPECT_NE(DialogItemText(traffic, IDC_EDIT_VALUES)
-                  .find(L"40004 (3): 3  3  0x0003  0000000000000011\r\n"),
+    const std::wstring value = L"40004 (3): 3  3  0x0003  0000000000000011\r\n";
+    EXPECT_NE(WaitForDialogItemTextHolding(traffic, IDC_EDIT_VALUES, value).find(value),
               std::wstring::npos);
 }
 

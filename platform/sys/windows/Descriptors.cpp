@@ -1,4 +1,4 @@
-#include "platform/sys/Descriptors.h"
+#include "Descriptors.h"
 
 // clang-format off
 #include <windows.h>

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimerEvent>
 #include <QWindow>
 #include <algorithm>
 
@@ -312,6 +313,24 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
     // The close box is a system command; what it does is the dialog's to decide.
     event->ignore();
     Send(WM_SYSCOMMAND, SC_CLOSE);
+}
+
+void DialogWindow::StartTimer(std::uintptr_t id, int milliseconds) {
+    timers_[id].start(milliseconds, this);
+}
+
+bool DialogWindow::StopTimer(std::uintptr_t id) {
+    return timers_.erase(id) > 0;  // a timer stops as it goes
+}
+
+void DialogWindow::timerEvent(QTimerEvent* event) {
+    for (const auto& [id, timer] : timers_) {
+        if (timer.timerId() == event->timerId()) {
+            if (host_ != nullptr) host_->Deliver(WM_TIMER, id, 0);
+            return;
+        }
+    }
+    QDialog::timerEvent(event);
 }
 
 void DialogWindow::paintEvent(QPaintEvent*) {

@@ -4,7 +4,10 @@
 // stacks dialog controls, applies the template's resizing record, and turns Qt's events into
 // messages for its host, with the platform's dialog keys and window menu.
 
+#include <QBasicTimer>
 #include <QDialog>
+#include <cstdint>
+#include <map>
 #include <vector>
 
 class QScrollBar;
@@ -47,10 +50,15 @@ public:
     // From now on the window delivers nothing to its host, which is going away.
     void ReleaseHost() { host_ = nullptr; }
 
+    // The host's timers: each expiry delivers WM_TIMER with the timer's ID.
+    void StartTimer(std::uintptr_t id, int milliseconds);
+    bool StopTimer(std::uintptr_t id);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -83,6 +91,7 @@ private:
     bool SystemCommandAvailable(UINT command) const;
 
     DialogWindowHost* host_;
+    std::map<std::uintptr_t, QBasicTimer> timers_;
     const bool applicationWindow_;
     std::vector<PlacedControl> controls_;
     std::vector<QWidget*> tabStops_;

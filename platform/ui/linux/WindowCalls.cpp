@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <algorithm>
+#include <climits>
 
 #include "BackEnd.h"
 #include "DialogWindow.h"
@@ -63,6 +65,18 @@ bool IsVisible(NativeWindow* window) {
     return ToWidget(window)->isVisible();
 }
 
+bool SetTimer(NativeWindow* dialog, std::uintptr_t id, unsigned elapse) {
+    DialogWindow* window = DialogOf(dialog);
+    if (window == nullptr) return false;
+    window->StartTimer(id, static_cast<int>(std::min<unsigned>(elapse, INT_MAX)));
+    return true;
+}
+
+bool KillTimer(NativeWindow* dialog, std::uintptr_t id) {
+    DialogWindow* window = DialogOf(dialog);
+    return window != nullptr && window->StopTimer(id);
+}
+
 bool AppendWindowMenuItem(NativeWindow* window, unsigned flags, std::uintptr_t id,
                           std::u16string_view text) {
     DialogWindow* dialog = DialogOf(window);
@@ -89,12 +103,13 @@ void SetText(NativeWindow* window, const char16_t* text) {
     SetWidgetText(*ToWidget(window), QString::fromUtf16(text));
 }
 
-void AppendLine(NativeWindow* edit, std::u16string_view line, int keptLines) {
+void AppendLines(NativeWindow* edit, std::u16string_view lines, int keptLines) {
     auto* text = qobject_cast<QPlainTextEdit*>(ToWidget(edit));
     if (text == nullptr) return;
     // The document drops its first lines beyond the limit as it takes each new one.
     text->setMaximumBlockCount(keptLines);
-    const QString added = QString::fromUtf16(line.data(), std::ssize(line));
+    const QString added = QString::fromUtf16(lines.data(), std::ssize(lines))
+                              .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // An empty text already has its first line, which the first line added fills.
     if (text->document()->isEmpty()) {
         text->setPlainText(added);

@@ -294,6 +294,14 @@ bool IsVisible(NativeWindow* window) {
     return IsWindowVisible(Hwnd(window)) != FALSE;
 }
 
+bool SetTimer(NativeWindow* dialog, std::uintptr_t id, unsigned elapse) {
+    return ::SetTimer(Hwnd(dialog), id, elapse, nullptr) != 0;
+}
+
+bool KillTimer(NativeWindow* dialog, std::uintptr_t id) {
+    return ::KillTimer(Hwnd(dialog), id) != FALSE;
+}
+
 bool AppendWindowMenuItem(NativeWindow* window, unsigned flags, std::uintptr_t id,
                           std::u16string_view text) {
     HMENU menu = GetSystemMenu(Hwnd(window), FALSE);
@@ -315,11 +323,11 @@ void SetText(NativeWindow* window, const char16_t* text) {
     SetWindowTextW(Hwnd(window), Wide(text));
 }
 
-void AppendLine(NativeWindow* edit, std::u16string_view line, int keptLines) {
+void AppendLines(NativeWindow* edit, std::u16string_view lines, int keptLines) {
     const HWND text = Hwnd(edit);
     SendMessageW(text, EM_SETLIMITTEXT, 0, 0);  // as much text as the system allows
     std::u16string added = GetWindowTextLengthW(text) > 0 ? u"\r\n" : u"";
-    added += line;
+    added += lines;
     const LRESULT end = GetWindowTextLengthW(text);
     SendMessageW(text, EM_SETSEL, end, end);
     SendMessageW(text, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Wide(added.c_str())));

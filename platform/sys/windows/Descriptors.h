@@ -1,6 +1,6 @@
 #pragma once
 
-// The run-time's file descriptors, as output capture needs them, on each platform's run-time.
+// The run-time's file descriptors, as output capture needs them.
 
 #include <string>
 
