@@ -110,6 +110,10 @@ TEST_F(NettapTrafficTest, ARowHoldsTheFramesTheSlaveTookAndSentAndCopiesWithCtrl
                             "40001 (0): 256  256  0x0100  0000000100000000\r\n"));
     traffic_.Click(IDC_BTN_CLEAR_TRAFFIC);
     EXPECT_EQ(traffic_.Text(IDC_EDIT_TRAFFIC), "");
+    // Clear drops a click taken and not yet shown, too.
+    ReadRegisters("0", "5");
+    traffic_.Click(IDC_BTN_CLEAR_TRAFFIC);
+    EXPECT_EQ(Rows(), QStringList());
 }
 
 TEST_F(NettapTrafficTest, AnExceptionIsNamedAndAFullReadShowsItsWholeFrame) {

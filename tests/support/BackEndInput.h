@@ -1,8 +1,9 @@
 #pragma once
 
 // What only a back end can do for its tests, in plain types (tests/support/<platform>/
-// BackEndInput.cpp): the input a person gives, and waiting for a window.
+// BackEndInput.cpp): the input a person gives, and waiting for a window or an event.
 
+#include <functional>
 #include <string_view>
 
 struct NativeWindow;
@@ -13,5 +14,7 @@ namespace back_end_input {
 void Type(NativeWindow* field, std::u16string_view text);
 // Waits until the window shows and is active; false when it never does.
 bool WaitUntilActive(NativeWindow* window);
+// Runs the event loop until done is true, for at most ten seconds; done then.
+bool RunEventsUntil(const std::function<bool()>& done);
 
 }  // namespace back_end_input

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the Windows builds' tests under Wine on Xvfb, in a fresh Wine prefix in a temporary
-# folder: first the tests written against the window layer's seam, on its Win32 back end (the
-# layer on its test dialog, Nettap's commands against a slave of their own on loopback); then each
-# build's tests beside the simulated slave: a TCP slave on loopback for Nettap, and an RTU slave
-# whose pseudo-terminal the prefix links as a COM port for Linetap; and beside the fault table's
-# scripted slaves, the same way. Saves a screenshot of each build.
+# folder: first the output capture on the Windows run-time, and the tests written against the
+# window layer's seam, on its Win32 back end (the layer on its test dialog, Nettap's commands
+# against a slave of their own on loopback); then each build's tests beside the simulated slave:
+# a TCP slave on loopback for Nettap, and an RTU slave whose pseudo-terminal the prefix links as a
+# COM port for Linetap; and beside the fault table's scripted slaves, the same way. Saves a
+# screenshot of each build.
 # Usage: wine-tests.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR
 set -euo pipefail
 windows_build=$(realpath "$1")
@@ -34,11 +35,17 @@ wineboot -i >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS UI Gothic' /t REG_SZ \
     /d 'Ume UI Gothic' /f >/dev/null 2>&1
 
+# Starts a slave in the background, what it says into the file named first.
+start_slave() {
+    local said=$1
+    shift
+    "$@" >"$said" &
+    pids+=($!)
+}
+
 slave=$linux_build/tools/modbus-slave
-"$slave" tcp 0 >"$work/tcp-slave" &
-pids+=($!)
-"$slave" rtu 1 >"$work/rtu-slave" &
-pids+=($!)
+start_slave "$work/tcp-slave" "$slave" tcp 0
+start_slave "$work/rtu-slave" "$slave" rtu 1
 wait_until "grep -q port '$work/tcp-slave' && grep -q /dev/ '$work/rtu-slave'" 120
 tcp_port=$(grep -o 'port [0-9]*' "$work/tcp-slave" | cut -d' ' -f2)
 # The slave's first line names its device; its help below names it again.
@@ -49,10 +56,8 @@ ln -s "$rtu_device" "$WINEPREFIX/dosdevices/com5"
 # The fault table's scripted slaves, as slave 9: "serving PORT|DEVICE control PORT". COM6 is the
 # RTU one's line.
 fault_slave=$linux_build/tests/fault-slave
-"$fault_slave" tcp 9 >"$work/tcp-fault-slave" &
-pids+=($!)
-"$fault_slave" rtu 9 >"$work/rtu-fault-slave" &
-pids+=($!)
+start_slave "$work/tcp-fault-slave" "$fault_slave" tcp 9
+start_slave "$work/rtu-fault-slave" "$fault_slave" rtu 9
 wait_until "grep -q control '$work/tcp-fault-slave' && grep -q control '$work/rtu-fault-slave'" 120
 read -r _ fault_tcp_port _ tcp_fault_control <"$work/tcp-fault-slave"
 read -r _ fault_rtu_device _ rtu_fault_control <"$work/rtu-fault-slave"
@@ -63,7 +68,7 @@ tests=$(windows_path "$windows_build/windows_tests.exe")
 manifest=$(windows_path "$root/res/windows/app.manifest")
 mkdir -p "$screenshots"
 status=0
-for suite in platform_ui_tests nettap_tests; do
+for suite in sys_tests platform_ui_tests nettap_tests; do
     echo "== $suite on the Win32 back end under Wine"
     wine "$(windows_path "$windows_build/$suite.exe")" --gtest_brief=1 || status=1
 done

@@ -1,8 +1,10 @@
 // The layer's controls on whichever back end the build has, reached through its seam: a window
 // text reads back as set, typed text reads back, a click reaches the dialog's message map, a
-// drop-down box's list, the window menu, and the close command.
+// drop-down box's list, the window menu, the close command, and the dialog's timers.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "TestDialog.h"
 #include "support/BackEndInput.h"
@@ -88,10 +90,27 @@ TEST_F(DialogControls, TheCloseCommandIsTheDialogsCancel) {
     EXPECT_EQ(dialog_.m_cancels, 1);
 }
 
+TEST_F(DialogControls, ATimerBringsItsIdUntilKilled) {
+    const auto fired = [&](UINT_PTR id) {
+        return std::count(dialog_.m_timers.begin(), dialog_.m_timers.end(), id);
+    };
+    EXPECT_EQ(dialog_.SetTimer(7, 1), 7u);
+    ASSERT_TRUE(back_end_input::RunEventsUntil([&] { return fired(7) >= 2; }));
+    EXPECT_TRUE(dialog_.KillTimer(7));
+    dialog_.m_timers.clear();
+    // Another timer runs on; the one killed brings nothing meanwhile.
+    EXPECT_EQ(dialog_.SetTimer(8, 1), 8u);
+    ASSERT_TRUE(back_end_input::RunEventsUntil([&] { return fired(8) >= 3; }));
+    EXPECT_EQ(fired(7), 0);
+    EXPECT_TRUE(dialog_.KillTimer(8));
+    EXPECT_FALSE(dialog_.KillTimer(7));  // none left with that ID
+}
+
 TEST(DialogWithoutWindow, HasNoControlsAndNoWindowMenu) {
     CTestDialog dialog;
     EXPECT_EQ(dialog.Handle(), nullptr);
     EXPECT_EQ(dialog.GetSystemMenu(FALSE), nullptr);
+    EXPECT_EQ(dialog.SetTimer(1, 1), 0u);
     WCHAR text[8] = {u'x'};
     EXPECT_EQ(dialog.m_field.GetWindowTextW(text, 8), 0);
     EXPECT_EQ(text[0], 0);

@@ -19,6 +19,7 @@ const MessageMap* CTestDialog::GetMessageMap() const {
     static const MessageMapEntry entries[] = {
         message_map::Clicked(IDC_TEST_FIRST, &CTestDialog::OnFirst),
         message_map::SysCommand(&CTestDialog::OnSysCommand),
+        message_map::Timer(&CTestDialog::OnTimer),
     };
     static const MessageMap map{CDialog::GetMessageMap(), entries};
     return &map;

@@ -29,6 +29,7 @@ public:
     int m_firstClicks = 0;
     int m_cancels = 0;
     std::vector<UINT> m_systemCommands;
+    std::vector<UINT_PTR> m_timers;  // each WM_TIMER's ID
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -38,4 +39,5 @@ protected:
 private:
     void OnFirst() { ++m_firstClicks; }
     void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnTimer(UINT_PTR nIDEvent) { m_timers.push_back(nIDEvent); }
 };

@@ -27,4 +27,8 @@ bool WaitUntilActive(NativeWindow* window) {
     return QTest::qWaitForWindowActive(ToWidget(window));
 }
 
+bool RunEventsUntil(const std::function<bool()>& done) {
+    return QTest::qWaitFor(done, 10000);
+}
+
 }  // namespace back_end_input

@@ -21,4 +21,19 @@ bool WaitUntilActive(NativeWindow* window) {
     return IsWindowVisible(reinterpret_cast<HWND>(window)) != FALSE;
 }
 
+bool RunEventsUntil(const std::function<bool()>& done) {
+    const ULONGLONG deadline = GetTickCount64() + 10000;
+    for (ULONGLONG now = GetTickCount64(); !done() && now < deadline; now = GetTickCount64()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now),
+                                  QS_ALLINPUT);
+        // A timer's message comes only to a loop that asks for messages.
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return done();
+}
+
 }  // namespace back_end_input
