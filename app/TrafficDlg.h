@@ -27,7 +27,7 @@ inline constexpr int kKeptTrafficRows = 1000;
 // How long the window waits after a click before it shows what it has taken: soon enough to
 // follow a click, long enough to gather a quick run of them.
 inline constexpr UINT kShowTakenAfterMs = 50;
-inline constexpr UINT_PTR kShowTakenTimer = 1;
+inline constexpr UINT_PTR kShowTakenTimer = 1;  // the window's one timer, which brings that moment
 
 class CTrafficDlg : public CDialogEx {
 public:
@@ -67,7 +67,8 @@ private:
 
     // The read's table and address, its values just taken.
     void TakeRead(ReadTable table, int address, bool isBits);
-    // The rows and the values taken since the window last showed them, shown now.
+    // The rows and the values taken since the window last showed them, shown now, or a moment
+    // from now.
     void ShowTaken();
     void ShowTakenSoon();
 
@@ -100,7 +101,8 @@ private:
         ReadTable table{};
         int address = 0;
         bool isBits = false;
-        std::vector<std::uint16_t> registers;  // kept from read to read, as are their buffers
+        // Reused from read to read, so that a read allocates nothing once they have grown.
+        std::vector<std::uint16_t> registers;
         std::vector<std::uint8_t> bits;
     };
     std::deque<TakenClick> m_takenClicks;  // never more than the list keeps

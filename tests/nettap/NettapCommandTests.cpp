@@ -1,10 +1,12 @@
 // Connect, close, free, the reads and the writes, against a real libmodbus slave on loopback,
-// checking what the window shows and what the slave received.
+// checking what the window shows and what the slave received; and a read's row and values in the
+// traffic window beside it.
 
 #include <string>
 
 #include "nettap/NettapDlg.h"
 #include "slave/SimulatedSlave.h"
+#include "support/MasterShellInspector.h"
 #include "support/MasterWindowSession.h"
 
 namespace {
@@ -152,6 +154,26 @@ TEST_F(NettapSessionTest, FullReadsFillTheDataField) {
     Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, u"0"}, {IDC_EDIT_RR_NB, u"125"}});
     EXPECT_EQ(controls_.Text(IDC_EDIT_RR_DATA).size(), 625u);
     EXPECT_TRUE(controls_.Text(IDC_EDIT_RR_DATA).ends_with(u"007c "));
+}
+
+TEST_F(NettapSessionTest, TheTrafficWindowShowsAReadsFramesAndValuesAMomentAfterIt) {
+    CTrafficDlg& traffic = MasterShellInspector::Traffic(dialog_);
+    dialog_.SendMessage(WM_SYSCOMMAND, IDM_TRAFFIC);
+    ASSERT_TRUE(traffic.IsOpen());
+    Connect();
+    slave_->WithMapping([](modbus_mapping_t& m) { m.tab_registers[3] = 0x1234; });
+    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, u"3"}, {IDC_EDIT_RR_NB, u"2"}});
+    ASSERT_EQ(ReturnCode(), u"ret = 2 : No error\n");
+    ASSERT_TRUE(back_end_input::RunEventsUntil([&] { return traffic.ShowsAllTaken(); }));
+    const ControlDriver shown(traffic);
+    const std::u16string rows = shown.Text(IDC_EDIT_TRAFFIC);
+    EXPECT_NE(rows.find(u" modbus_read_registers "), std::u16string::npos);
+    EXPECT_TRUE(
+        rows.ends_with(u"  sent 00 01 00 00 00 06 FF 03 00 03 00 02  received 00 01 00 00 "
+                       u"00 07 FF 03 04 12 34 00 04"))
+        << std::string(rows.begin(), rows.end());
+    EXPECT_NE(shown.Text(IDC_EDIT_VALUES).find(u"40004 (3): 4660  4660  0x1234  0001001000110100"),
+              std::u16string::npos);
 }
 
 struct RefusedLength {
