@@ -6,6 +6,7 @@
 #include "core/TrafficRow.h"
 #include "core/WireTrace.h"
 #include "platform/crt/Conversion.h"
+#include "platform/sys/CallError.h"
 #include "platform/ui/LiveRegion.h"
 #include "res/resource.h"
 
@@ -96,6 +97,7 @@ void CTrafficDlg::SetTimeout(int (*set)(modbus_t*, std::uint32_t, std::uint32_t)
     const int seconds = DecimalFieldValue(secondsField);
     const int microseconds = DecimalFieldValue(microsecondsField);
     int ret = -1;
+    BeginLibraryCall();
     if (seconds < 0 || microseconds < 0) {
         errno = EINVAL;
     } else {

@@ -5,7 +5,7 @@
 
 #include "BenchMain.h"
 #include "ClickBenchmarks.h"
-#include "ResidentMemory.h"
+#include "RepeatedRead.h"
 #include "TcpLink.h"
 #include "core/ReadDisplay.h"
 #include "core/SendTokens.h"
@@ -88,37 +88,12 @@ void GetField(benchmark::State& state) {
 // 10,000 clicks of FC1 x 2000 with the slave's values changing before each, each painted, after a
 // warm-up: what the process keeps growing by.
 void ResidentGrowth(benchmark::State& state) {
-    const Workload& largestRead = kWorkloads[0];
-    SlaveProcess slave;
-    CNettapDlg dialog;
-    dialog.Create();
-    DialogDriver driver(dialog);
-    ConnectWindow(driver, slave.Port());
-    SetWidgetText(*driver.Control(largestRead.addrField), "0");
-    SetWidgetText(*driver.Control(largestRead.nbField), QString::number(largestRead.count));
-    modbus_t* changer = ConnectBare(slave.Port());
-    PaintCount dataPaints(driver.Control(largestRead.dataField));
-    bool painted = true;
-    int turn = 0;
-    const auto click = [&] {
-        modbus_write_bit(changer, 0, ++turn % 2);
-        dataPaints.Mark();
-        driver.Click(largestRead.button);
-        painted &= AwaitPaints({&dataPaints});
-    };
-    for (int warmUp = 0; warmUp < Rounds().memoryClicks / 10; ++warmUp) click();
+    RepeatedRead reads(kWorkloads[0]);
+    for (int warmUp = 0; warmUp < Rounds().memoryClicks / 10; ++warmUp) reads.Click();
     const long before = ResidentKiB();
-    for (auto _ : state) click();
+    for (auto _ : state) reads.Click();
     state.counters["resident_growth_KiB"] = static_cast<double>(ResidentKiB() - before);
-    const QString expected = QString("ret = %1 : No error\n").arg(largestRead.count);
-    if (driver.Text(IDC_EDIT_RETURN) != expected) {
-        state.SkipWithError("a click failed");
-    } else if (!painted) {
-        state.SkipWithError("a changed field did not paint");
-    }
-    modbus_close(changer);
-    modbus_free(changer);
-    modbus_free(MasterDlgInspector::Context(dialog));
+    if (const char* failure = reads.Failure()) state.SkipWithError(failure);
 }
 
 }  // namespace

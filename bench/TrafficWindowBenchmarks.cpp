@@ -16,7 +16,7 @@
 
 #include "BenchMain.h"
 #include "ClickBenchmarks.h"
-#include "ResidentMemory.h"
+#include "RepeatedRead.h"
 #include "TcpLink.h"
 #include "nettap/NettapDlg.h"
 #include "platform/ui/BackEnd.h"
@@ -133,42 +133,21 @@ void TrafficWindowShow(benchmark::State& state, const Workload& read) {
 }
 
 void TrafficWindowMemory(benchmark::State& state) {
-    const Workload& read = kWorkloads[1];
-    SlaveProcess slave;
-    CNettapDlg dialog;
-    dialog.Create();
-    DialogDriver driver(dialog);
-    ConnectWindow(driver, slave.Port());
+    RepeatedRead reads(kWorkloads[1]);
+    CNettapDlg& dialog = reads.Dialog();
     dialog.SendMessage(WM_SYSCOMMAND, IDM_TRAFFIC);
-    SetWidgetText(*driver.Control(read.addrField), "0");
-    SetWidgetText(*driver.Control(read.nbField), QString::number(read.count));
-    modbus_t* changer = ConnectBare(slave.Port());
-    PaintCount dataPaints(driver.Control(read.dataField));
-    bool painted = true;
-    int turn = 0;
-    const auto click = [&] {
-        modbus_write_register(changer, 0, ++turn);
-        dataPaints.Mark();
-        driver.Click(read.button);
-        painted &= AwaitPaints({&dataPaints});
-    };
     // The list full first: from here on each row shown drops one.
-    while (ShownRows(dialog) < kKeptTrafficRows) click();
+    while (ShownRows(dialog) < kKeptTrafficRows) reads.Click();
     const long before = ResidentKiB();
-    for (auto _ : state) click();
+    for (auto _ : state) reads.Click();
     const bool shown = AwaitShown(dialog);
     state.counters["resident_growth_KiB"] = static_cast<double>(ResidentKiB() - before);
     state.counters["rows"] = ShownRows(dialog);
-    if (driver.Text(IDC_EDIT_RETURN) != QString("ret = %1 : No error\n").arg(read.count)) {
-        state.SkipWithError("a click failed");
-    } else if (!painted) {
-        state.SkipWithError("a changed field did not paint");
+    if (const char* failure = reads.Failure()) {
+        state.SkipWithError(failure);
     } else if (!shown || ShownRows(dialog) != kKeptTrafficRows) {
         state.SkipWithError("the list does not keep its thousand rows");
     }
-    modbus_close(changer);
-    modbus_free(changer);
-    modbus_free(MasterDlgInspector::Context(dialog));
 }
 
 }  // namespace

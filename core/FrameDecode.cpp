@@ -1,8 +1,16 @@
 #include "FrameDecode.h"
 
+// <cerrno> first: the library's header falls back to socket error codes for any errno value
+// not yet defined when it is read.
+// clang-format off
+#include <cerrno>
+#include <modbus.h>
+// clang-format on
+
 #include <cstdio>
 
 #include "AsciiText.h"
+#include "platform/sys/ErrorText.h"
 
 namespace {
 
@@ -32,34 +40,15 @@ bool HasAddressAndValue(int function) {
     return function == 5 || function == 6;
 }
 
-}  // namespace
-
+// The exception's name as the library gives it in the master window's status line; empty for a
+// code the protocol does not define.
 const char* ExceptionName(int code) {
-    switch (code) {
-        case 1:
-            return "Illegal function";
-        case 2:
-            return "Illegal data address";
-        case 3:
-            return "Illegal data value";
-        case 4:
-            return "Slave device or server failure";
-        case 5:
-            return "Acknowledge";
-        case 6:
-            return "Slave device or server is busy";
-        case 7:
-            return "Negative acknowledge";
-        case 8:
-            return "Memory parity error";
-        case 10:
-            return "Gateway path unavailable";
-        case 11:
-            return "Target device failed to respond";
-        default:
-            return "";
-    }
+    const bool defined = code >= MODBUS_EXCEPTION_ILLEGAL_FUNCTION && code < MODBUS_EXCEPTION_MAX &&
+                         code != MODBUS_EXCEPTION_NOT_DEFINED;
+    return defined ? LibraryErrorText(MODBUS_ENOBASE + code) : "";
 }
+
+}  // namespace
 
 std::u16string DecodeExchange(const WireFrames& frames, int headerLength,
                               const TrafficWords& words) {

@@ -13,6 +13,3 @@
 // exception's name is the protocol's, as the library names it.
 std::u16string DecodeExchange(const WireFrames& frames, int headerLength,
                               const TrafficWords& words);
-
-// The name of a Modbus exception code; empty for a code the protocol does not define.
-const char* ExceptionName(int code);

@@ -49,6 +49,11 @@ std::u16string Heading(ReadTable table, int address, std::size_t count, const st
     return text;
 }
 
+// "40001 (0)": a value's reference, then its PDU address.
+std::string Label(ReadTable table, int address) {
+    return ReferenceOf(table, address) + " (" + std::to_string(address) + ")";
+}
+
 }  // namespace
 
 std::string ReferenceOf(ReadTable table, int address) {
@@ -84,15 +89,12 @@ std::u16string FormatRegisterValues(ReadTable table, int address,
     for (std::size_t i = 0; i < registers.size(); ++i) {
         const std::uint16_t value = registers[i];
         const int at = address + static_cast<int>(i);
-        std::snprintf(line, sizeof line, "%s (%d): %u  %d  0x%04X  %s\r\n",
-                      ReferenceOf(table, at).c_str(), at, value, static_cast<std::int16_t>(value),
-                      value, Binary(value).c_str());
+        std::snprintf(line, sizeof line, "%s: %u  %d  0x%04X  %s\r\n", Label(table, at).c_str(),
+                      value, static_cast<std::int16_t>(value), value, Binary(value).c_str());
         AppendAscii(text, line);
     }
     for (std::size_t i = 0; i + 2 <= registers.size(); i += 2) {
-        const int at = address + static_cast<int>(i);
-        std::snprintf(line, sizeof line, "%s (%d)", ReferenceOf(table, at).c_str(), at);
-        AppendParts(text, line, words.pairLead);
+        AppendParts(text, Label(table, address + static_cast<int>(i)), words.pairLead);
         for (std::size_t order = 0; order < std::size(kOrders); ++order) {
             const auto bits =
                 static_cast<std::uint32_t>(Combined(registers.subspan(i, 2), kOrders[order]));
@@ -104,9 +106,7 @@ std::u16string FormatRegisterValues(ReadTable table, int address,
         text += u"\r\n";
     }
     for (std::size_t i = 0; i + 4 <= registers.size(); i += 4) {
-        const int at = address + static_cast<int>(i);
-        std::snprintf(line, sizeof line, "%s (%d)", ReferenceOf(table, at).c_str(), at);
-        AppendParts(text, line, words.fourLead);
+        AppendParts(text, Label(table, address + static_cast<int>(i)), words.fourLead);
         for (std::size_t order = 0; order < std::size(kOrders); ++order) {
             const double value =
                 std::bit_cast<double>(Combined(registers.subspan(i, 4), kOrders[order]));
@@ -130,7 +130,7 @@ std::u16string FormatBitValues(ReadTable table, int address, std::span<const std
     char line[64];
     for (std::size_t i = 0; i < bits.size(); ++i) {
         const int at = address + static_cast<int>(i);
-        std::snprintf(line, sizeof line, "%s (%d): %d\r\n", ReferenceOf(table, at).c_str(), at,
+        std::snprintf(line, sizeof line, "%s: %d\r\n", Label(table, at).c_str(),
                       bits[i] != 0 ? 1 : 0);
         AppendAscii(text, line);
     }

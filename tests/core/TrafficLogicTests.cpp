@@ -112,6 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
                               {1, 0x85, 1, 0x83, 0x50},
                               1,
                               u"unit 1 FC5 address 0 value FF00 exception 1 Illegal function"},
+                    DecodeRow{"GatewayException",
+                              {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
+                              {0, 1, 0, 0, 0, 3, 1, 0x83, 11},
+                              7,
+                              u"unit 1 FC3 address 0 quantity 5 exception 11 Target device failed "
+                              u"to respond"},
                     DecodeRow{"InJapaneseTheLibrarysExceptionNameStays",
                               {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
                               {0, 1, 0, 0, 0, 3, 1, 0x83, 2},
