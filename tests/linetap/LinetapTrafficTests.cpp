@@ -10,11 +10,7 @@ class LinetapTrafficTest : public TrafficWindowTest<CLinetapDlg, Transport::Rtu>
 
 TEST_F(LinetapTrafficTest, ARowHoldsTheRtuFramesTheSlaveTookAndSent) {
     OpenTraffic();
-    CreateContext({{IDC_NETADDR, QString::fromStdString(slave_->DevicePath())}});
-    driver_.Type(IDC_EDIT_SLAVE, QString::number(kSlaveId));
-    driver_.Click(IDC_BTN_SET_SLAVE);
-    driver_.Click(IDC_BTN_CONNECT);
-    ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
+    ConnectRtu(slave_->DevicePath(), kSlaveId);
     ReadRegisters("0", "5");
     ASSERT_EQ(ReturnCode(), "ret = 5 : No error\n");
     const QStringList rows = Rows();

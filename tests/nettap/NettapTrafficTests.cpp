@@ -14,12 +14,7 @@ namespace {
 
 class NettapTrafficTest : public TrafficWindowTest<CNettapDlg, Transport::Tcp> {
 protected:
-    void Connect() {
-        CreateContext(
-            {{IDC_NETADDR, "127.0.0.1"}, {IDC_EDIT_PORT, QString::number(slave_->Port())}});
-        driver_.Click(IDC_BTN_CONNECT);
-        ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
-    }
+    void Connect() { ConnectTcp(slave_->Port()); }
 
     QString Timeouts() {
         return QStringList{traffic_.Text(IDC_EDIT_RESPONSE_SEC),
