@@ -110,6 +110,7 @@ void CallRepeater::OnTimer() {
     }
     MakeRepetition();
     ++m_made;
+    if (!m_running) return;  // stopped by someone the call's record reached
     if (m_sweep ? m_sweep->Done() : (m_count && m_made == *m_count)) End(true);
 }
 

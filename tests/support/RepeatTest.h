@@ -1,0 +1,306 @@
+#pragma once
+
+// A master window on the scripted slave with a repeat beside it, for the checks both programs
+// share: a repeat's records, statistics and counts by kind, Stop, the master window's own clicks
+// between the repetitions, the refusals, and a timeout sweep.
+
+#include <QTest>
+#include <algorithm>
+
+#include "app/CallRepeater.h"
+#include "support/CallRecordTest.h"
+#include "support/MasterWindowFixture.h"
+#include "support/ScriptedSlave.h"
+
+// The window a repeat runs from, its timer brought to the repeater, noting what it is told.
+class RepeatTestHost : public CDialogEx, public RepeatHost {
+public:
+    static constexpr UINT_PTR kRepeatTimer = 7;
+
+    RepeatTestHost(CDialog& master, CallPath& calls)
+        : CDialogEx(IDD_TRAFFIC_DIALOG, &master),
+          repeater(calls, master, *this, kRepeatTimer, *this) {}
+
+    void OnTimeoutSet(const WCHAR* status) override { timeoutSets.emplace_back(status); }
+    void OnRepeatEnded(bool completed) override {
+        ++ends;
+        lastEndCompleted = completed;
+    }
+
+    CallRepeater repeater;
+    std::vector<std::u16string> timeoutSets;
+    int ends = 0;
+    bool lastEndCompleted = false;
+
+protected:
+    const MessageMap* GetMessageMap() const override {
+        static const MessageMapEntry entries[] = {message_map::Timer(&RepeatTestHost::OnTimer)};
+        static const MessageMap map{CDialogEx::GetMessageMap(), entries};
+        return &map;
+    }
+
+private:
+    void OnTimer(UINT_PTR id) {
+        if (id == kRepeatTimer) repeater.OnTimer();
+    }
+};
+
+template <class MasterDlg, Transport kTransport>
+class RepeatTest : public MasterWindowTest<MasterDlg> {
+protected:
+    static constexpr int kSlaveId = 17;
+    static constexpr int kWaitMs = 30000;  // only a hung repeat takes this long
+
+    void SetUp() override {
+        MasterWindowTest<MasterDlg>::SetUp();
+        std::string error;
+        slave_ = ScriptedSlave::Open(kTransport, kSlaveId, &error);
+        ASSERT_TRUE(slave_) << error;
+        ASSERT_TRUE(host_.Create());
+        host_.repeater.Watch();
+    }
+
+    void TearDown() override {
+        host_.repeater.Unwatch();
+        this->dialog_.Calls().RemoveObserver(keeper_);
+        MasterWindowTest<MasterDlg>::TearDown();
+    }
+
+    void Connect() {
+        if constexpr (kTransport == Transport::Tcp) {
+            this->ConnectTcp(slave_->Port());
+        } else {
+            this->ConnectRtu(slave_->DevicePath(), kSlaveId);
+        }
+    }
+
+    void ReadRegisters(const QString& address, const QString& length) {
+        this->driver_.Type(IDC_EDIT_RR_ADDR, address);
+        this->driver_.Type(IDC_EDIT_RR_NB, length);
+        this->driver_.Click(IDC_BTN_READ_REGISTERS);
+    }
+
+    // Connected, one read of two registers clicked, and every call from now on kept.
+    void ReadOnce() {
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        ReadRegisters("0", "2");
+        ASSERT_EQ(this->ReturnCode(), "ret = 2 : No error\n");
+        this->dialog_.Calls().AddObserver(keeper_);
+    }
+
+    CallRepeater& Repeater() { return host_.repeater; }
+
+    RepeatRefusal Start(const char16_t* interval, const char16_t* count) {
+        return Repeater().Start(*ReadRepeatPlan(interval, count));
+    }
+
+    bool AwaitEnded() {
+        return QTest::qWaitFor([this] { return !Repeater().Running(); }, kWaitMs);
+    }
+
+    bool AwaitRecords(std::size_t count) {
+        return QTest::qWaitFor([&] { return keeper_.records.size() >= count; }, kWaitMs);
+    }
+
+    // Lets the event loop run for as many passes as a timer of 0 would need to come a few times.
+    void LetTheLoopRun() {
+        int passes = 0;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ++passes > 5; }, kWaitMs));
+    }
+
+    std::size_t RecordsOf(LibraryFunction function) const {
+        return static_cast<std::size_t>(
+            std::count_if(keeper_.records.begin(), keeper_.records.end(),
+                          [&](const CallRecord& r) { return r.function == function; }));
+    }
+
+    static QString Hex4(std::uint16_t value) {
+        return QString("%1 ").arg(value, 4, 16, QChar('0'));
+    }
+
+    // The read's data field as the click of the request numbered `request` left it.
+    static QString DataOfRequest(int request) {
+        return Hex4(ScriptedSlave::RegisterValue(request, 0)) +
+               Hex4(ScriptedSlave::RegisterValue(request, 1));
+    }
+
+    // A repeat of 50 reads against a slave whose values name the request they answer: 50 records
+    // of the same read, 50 calls with durations and 49 changes, and the master window showing
+    // the last of them as its click would.
+    void FiftyReadsOfAChangingCounter(const char16_t* interval) {
+        ASSERT_NO_FATAL_FAILURE(ReadOnce());
+        ASSERT_EQ(Start(interval, u"50"), RepeatRefusal::None);
+        ASSERT_TRUE(AwaitEnded());
+        EXPECT_TRUE(host_.lastEndCompleted);
+        ASSERT_EQ(keeper_.records.size(), 50u);
+        for (const CallRecord& record : keeper_.records) {
+            EXPECT_EQ(record.function, LibraryFunction::ReadRegisters);
+            EXPECT_EQ(record.arguments.address, 0);
+            EXPECT_EQ(record.arguments.count, 2);
+            EXPECT_EQ(record.status, u"ret = 2 : No error\n");
+        }
+        const CallStatistics& statistics = Repeater().Statistics();
+        EXPECT_EQ(statistics.Calls(), 50u);
+        EXPECT_EQ(statistics.Successes(), 50u);
+        EXPECT_TRUE(statistics.Failures().empty());
+        EXPECT_EQ(statistics.ValueChanges(), 49u);
+        EXPECT_EQ(statistics.Intervals().Count(), 49u);
+        const DurationHistogram& durations = statistics.Durations();
+        EXPECT_GT(durations.Maximum().count(), 0);
+        EXPECT_LE(durations.Minimum(), durations.Percentile(50));
+        EXPECT_LE(durations.Percentile(50), durations.Percentile(95));
+        EXPECT_LE(durations.Percentile(95), durations.Maximum());
+        EXPECT_EQ(this->ReturnCode(), "ret = 2 : No error\n");
+        EXPECT_EQ(this->driver_.Text(IDC_EDIT_RR_DATA), DataOfRequest(51));  // the click and 50
+    }
+
+    // Every third call fails, by turns with one exception and another: each kind counted.
+    void EveryThirdCallFails() {
+        ASSERT_NO_FATAL_FAILURE(ReadOnce());
+        for (int call = 1; call <= 30; ++call) {
+            const int exception = call % 6 == 0 ? MODBUS_EXCEPTION_SLAVE_OR_SERVER_FAILURE
+                                                : MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS;
+            slave_->ScriptNext(call % 3 == 0 ? Fault::Exception : Fault::None, exception);
+        }
+        ASSERT_EQ(Start(u"0", u"30"), RepeatRefusal::None);
+        ASSERT_TRUE(AwaitEnded());
+        const CallStatistics& statistics = Repeater().Statistics();
+        EXPECT_EQ(statistics.Calls(), 30u);
+        EXPECT_EQ(statistics.Successes(), 20u);
+        ASSERT_EQ(statistics.Failures().size(), 2u);
+        EXPECT_EQ(statistics.Failures()[0].status, u"ret = -1 : Illegal data address");
+        EXPECT_EQ(statistics.Failures()[0].count, 5u);
+        EXPECT_EQ(statistics.Failures()[1].status, u"ret = -1 : Slave device or server failure");
+        EXPECT_EQ(statistics.Failures()[1].count, 5u);
+        EXPECT_EQ(statistics.ValueChanges(), 19u);
+        // The last call failed: its click would have emptied the data field.
+        EXPECT_EQ(this->ReturnCode(), "ret = -1 : Slave device or server failure\n");
+        EXPECT_EQ(this->driver_.Text(IDC_EDIT_RR_DATA), "");
+    }
+
+    // An endless repeat stopped as its tenth record is handed out makes no eleventh call.
+    void StopAfterTenLeavesTen() {
+        ASSERT_NO_FATAL_FAILURE(ReadOnce());
+        StopAt stopper{Repeater(), 10};
+        this->dialog_.Calls().AddObserver(stopper);
+        ASSERT_EQ(Start(u"0", u""), RepeatRefusal::None);
+        ASSERT_TRUE(AwaitEnded());
+        LetTheLoopRun();
+        this->dialog_.Calls().RemoveObserver(stopper);
+        EXPECT_FALSE(host_.lastEndCompleted);
+        EXPECT_EQ(keeper_.records.size(), 10u);
+        EXPECT_EQ(Repeater().Statistics().Calls(), 10u);
+        EXPECT_EQ(slave_->Received(), 11);  // the click and ten
+    }
+
+    // The master window's click goes between two repetitions and changes none after it.
+    void AMasterClickInterleaves() {
+        ASSERT_NO_FATAL_FAILURE(ReadOnce());
+        ASSERT_EQ(Start(u"5", u""), RepeatRefusal::None);
+        ASSERT_TRUE(AwaitRecords(3));
+        ReadRegisters("7", "1");
+        EXPECT_EQ(this->ReturnCode(), "ret = 1 : No error\n");
+        const std::size_t clicked = keeper_.records.size();
+        ASSERT_TRUE(AwaitRecords(clicked + 3));
+        Repeater().Stop();
+        EXPECT_FALSE(Repeater().Running());
+        std::size_t clicks = 0;
+        for (const CallRecord& record : keeper_.records) {
+            if (record.arguments.address == 7) {
+                ++clicks;
+            } else {
+                EXPECT_EQ(record.arguments.count, 2);
+            }
+        }
+        EXPECT_EQ(clicks, 1u);
+        EXPECT_EQ(keeper_.records[clicked - 1].arguments.address, 7);
+        EXPECT_EQ(Repeater().Statistics().Calls(), keeper_.records.size() - 1);
+        // The click is the last call now: the next Start repeats it.
+        EXPECT_EQ(Repeater().LastFunction(), LibraryFunction::ReadRegisters);
+    }
+
+    // A slave that answers every request after 350 ms: a sweep from 100 to 500 ms in steps of 100
+    // finds 400, and the timeout is set back to what it was. 350 ms rather than 300 leaves 50 ms
+    // on either side, so that neither the 300 ms step's failures nor the 400 ms step's successes
+    // depend on how quickly a loaded machine schedules the slave and the master; the interval
+    // lets each late reply arrive, to be flushed, before the next request.
+    void SweepFindsTheTimeoutTheSlaveNeeds() {
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        ReadRegisters("0", "1");
+        ASSERT_EQ(this->ReturnCode(), "ret = 1 : No error\n");
+        constexpr int kCallsEach = 2;
+        for (int call = 0; call < 5 * kCallsEach; ++call) slave_->ScriptNextLateBy(350);
+        this->dialog_.Calls().AddObserver(keeper_);
+        const std::optional<SweepPlan> plan = ReadSweepPlan(u"600", u"100", u"500", u"100", u"2");
+        ASSERT_TRUE(plan);
+        ASSERT_EQ(Repeater().StartSweep(*plan), RepeatRefusal::None);
+        ASSERT_TRUE(AwaitEnded());
+        ASSERT_TRUE(Repeater().Sweep());
+        const TimeoutSweep& sweep = *Repeater().Sweep();
+        ASSERT_EQ(sweep.Rows().size(), 5u);
+        for (const SweepRow& row : sweep.Rows()) {
+            EXPECT_EQ(row.calls, 2u);
+            EXPECT_EQ(row.failures, row.timeoutMs < 400 ? 2u : 0u) << row.timeoutMs;
+            if (row.failures != 0) {
+                EXPECT_EQ(row.failureKinds[0].status, u"ret = -1 : Connection timed out");
+            }
+        }
+        EXPECT_EQ(sweep.SmallestTimeoutWithoutFailure(), 400u);
+        // Five timeouts set, each a record, and the one found before set back.
+        EXPECT_EQ(RecordsOf(LibraryFunction::SetResponseTimeout), 6u);
+        EXPECT_EQ(RecordsOf(LibraryFunction::ReadRegisters), 10u);
+        ASSERT_EQ(host_.timeoutSets.size(), 6u);
+        EXPECT_EQ(host_.timeoutSets.back(), u"ret = 0 : No error\n");
+        const CallRecord& setBack = keeper_.records.back();
+        EXPECT_EQ(setBack.function, LibraryFunction::SetResponseTimeout);
+        EXPECT_EQ(setBack.arguments.seconds, 0u);
+        EXPECT_EQ(setBack.arguments.microseconds, 500000u);
+        std::uint32_t seconds = 0;
+        std::uint32_t microseconds = 0;
+        modbus_get_response_timeout(this->Context(), &seconds, &microseconds);
+        EXPECT_EQ(seconds, 0u);
+        EXPECT_EQ(microseconds, 500000u);
+        ASSERT_TRUE(Repeater().TimeoutSetBack());
+        EXPECT_EQ(Repeater().TimeoutSetBack()->microseconds, 500000u);
+    }
+
+    // Without a context, without a call watched, or after a call that makes no sense repeated,
+    // nothing starts and no call is made.
+    void RefusesWhatCannotBeRepeated() {
+        this->dialog_.Calls().AddObserver(keeper_);
+        EXPECT_EQ(Start(u"0", u"5"), RepeatRefusal::NoContext);
+        keeper_.records.clear();
+        Repeater().Unwatch();  // the calls made from now on are not watched
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        Repeater().Watch();
+        keeper_.records.clear();
+        EXPECT_EQ(Start(u"0", u"5"), RepeatRefusal::NoLastCall);
+        this->driver_.Click(IDC_BTN_CONNECT);
+        keeper_.records.clear();
+        EXPECT_EQ(Start(u"0", u"5"), RepeatRefusal::NotRepeatable);
+        EXPECT_EQ(Repeater().LastFunction(), LibraryFunction::Connect);
+        EXPECT_FALSE(Repeater().Running());
+        LetTheLoopRun();
+        EXPECT_TRUE(keeper_.records.empty());
+        EXPECT_EQ(host_.ends, 0);
+    }
+
+    // Stops the repeat when a given number of records have been handed out.
+    class StopAt : public CallObserver {
+    public:
+        StopAt(CallRepeater& repeater, std::size_t count) : repeater_(repeater), count_(count) {}
+        void OnCallStarting(LibraryFunction, modbus_t*) override {}
+        void OnCallRecorded(const CallRecord&) override {
+            if (++seen_ == count_) repeater_.Stop();
+        }
+
+    private:
+        CallRepeater& repeater_;
+        std::size_t count_;
+        std::size_t seen_ = 0;
+    };
+
+    std::unique_ptr<ScriptedSlave> slave_;
+    RecordKeeper keeper_;
+    RepeatTestHost host_{this->dialog_, this->dialog_.Calls()};
+};
