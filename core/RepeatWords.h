@@ -1,8 +1,8 @@
 #pragma once
 
-// The words of a repeat's statistics and a timeout sweep's table in the build's language, as the
-// traffic window finds them among its resources. Numbers, status lines and "ms" read the same in
-// every language.
+// The words of a repeat's statistics, a timeout sweep's table and the window's status line of a
+// repeat in the build's language, as the traffic window finds them among its resources. Numbers,
+// status lines, function names and "ms" read the same in every language.
 
 #include <string>
 
@@ -21,4 +21,13 @@ struct RepeatWords {
     std::u16string timeout;        // "Timeout", a sweep row's lead
     std::u16string smallest;       // "Smallest timeout without a failure:"
     std::u16string none;           // "none", when every timeout had failures
+    // What the window's own status line says of a repeat; statistics and tables need none.
+    std::u16string noContext{};      // "No context: create one first"
+    std::u16string noLastCall{};     // "No call to repeat: ..."
+    std::u16string notRepeatable{};  // after the function's name: "is not repeated: ..."
+    std::u16string running{};        // "Repeating"
+    std::u16string done{};           // "Done"
+    std::u16string stopped{};        // "Stopped"
+    // "Response timeout set back to", then the seconds and microseconds.
+    std::u16string timeoutSetBack{};
 };
