@@ -16,7 +16,12 @@ TEST_F(LinetapTrafficTest, ARowHoldsTheRtuFramesTheSlaveTookAndSent) {
     const QStringList rows = Rows();
     ASSERT_EQ(rows.size(), 4);  // creation, slave, connect, read
     EXPECT_TRUE(rows[0].contains("  modbus_new_rtu  "));
+    // The creation names its line, set_slave the ID it set.
+    EXPECT_TRUE(rows[0].endsWith(
+        QString::fromStdString("  errno = 0 : No error  " + slave_->DevicePath() + " 9600 N 8 1")))
+        << rows[0].toStdString();
     EXPECT_TRUE(rows[1].contains("  modbus_set_slave  "));
+    EXPECT_TRUE(rows[1].endsWith("  ret = 0 : No error  unit 17")) << rows[1].toStdString();
     const QString& read = rows[3];
     EXPECT_TRUE(read.contains("unit 17 FC3 address 0 quantity 5  sent 11 03 00 00 00 05 "))
         << read.toStdString();
