@@ -11,8 +11,10 @@
 // Interval/TCP/100ms: a repeat every 100 ms for a minute (600 calls): the achieved interval's
 // median and the process's processor time as a share of one core.
 //
-// Memory/RepeatGrowth: 100,000 repetitions at interval 0 with the traffic window open, after a
-// thousand that fill the traffic list: what the process keeps growing by.
+// Memory/RepeatGrowth: 100,000 repetitions at interval 0, after a thousand that fill the traffic
+// list: what the process keeps growing by.
+//
+// The last two with the traffic window open, and closed: the repeat's own part.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -65,16 +67,16 @@ void RunUntil(const std::function<bool()>& done) {
     while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// Nettap's window on the slave process, one FC3 x125 clicked, the traffic window open and a
-// repeat beside it.
+// Nettap's window on the slave process, one FC3 x125 clicked, the traffic window open or not,
+// and a repeat beside it.
 class RepeatingWindow {
 public:
-    explicit RepeatingWindow(int port) {
+    RepeatingWindow(int port, bool trafficOpen) {
         dialog_.Create();
         ConnectWindow(driver_, port);
         SetWidgetText(*driver_.Control(kRead.addrField), "0");
         SetWidgetText(*driver_.Control(kRead.nbField), QString::number(kRead.count));
-        dialog_.SendMessage(WM_SYSCOMMAND, IDM_TRAFFIC);
+        if (trafficOpen) dialog_.SendMessage(WM_SYSCOMMAND, IDM_TRAFFIC);
         host_.Create();
         host_.repeater.Watch();
         driver_.Click(kRead.button);
@@ -207,7 +209,7 @@ MbpollRun RunMbpoll(int port, const QString& output, std::optional<int> forMs) {
 
 void RepeatCost(benchmark::State& state) {
     SlaveProcess slave;
-    RepeatingWindow window(slave.Port());
+    RepeatingWindow window(slave.Port(), true);
     FloorWindow floor(slave.Port());
     QTemporaryDir folder;
     const QString output = folder.filePath("mbpoll.txt");
@@ -261,9 +263,9 @@ void RepeatCost(benchmark::State& state) {
     }
 }
 
-void RepeatInterval(benchmark::State& state) {
+void RepeatInterval(benchmark::State& state, bool trafficOpen) {
     SlaveProcess slave;
-    RepeatingWindow window(slave.Port());
+    RepeatingWindow window(slave.Port(), trafficOpen);
     const int calls = kIntervalCalls * Rounds().clicksPerRound / ClickRounds{}.clicksPerRound;
     for (auto _ : state) {
         const double wallStart = WallMicroseconds();
@@ -281,9 +283,9 @@ void RepeatInterval(benchmark::State& state) {
     if (const char* failure = window.Failure()) state.SkipWithError(failure);
 }
 
-void RepeatMemory(benchmark::State& state) {
+void RepeatMemory(benchmark::State& state, bool trafficOpen) {
     SlaveProcess slave;
-    RepeatingWindow window(slave.Port());
+    RepeatingWindow window(slave.Port(), trafficOpen);
     const int repetitions = kMemoryRepetitions * Rounds().memoryClicks / ClickRounds{}.memoryClicks;
     window.Repeat(0, kWarmUpRepetitions);  // the list full: from here on each row drops one
     const long before = ResidentKiB();
@@ -300,11 +302,16 @@ int main(int argc, char* argv[]) {
         benchmark::RegisterBenchmark("Cost/TCP/FC3x125", RepeatCost)
             ->Iterations(Rounds().rounds)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("Interval/TCP/100ms", RepeatInterval)
-            ->Iterations(1)
-            ->Unit(benchmark::kSecond);
-        benchmark::RegisterBenchmark("Memory/RepeatGrowth", RepeatMemory)
-            ->Iterations(1)
-            ->Unit(benchmark::kSecond);
+        // With the traffic window closed too: the repeat's own part.
+        for (const auto& [name, open] : {std::pair("open", true), std::pair("closed", false)}) {
+            benchmark::RegisterBenchmark((std::string("Interval/TCP/100ms/") + name).c_str(),
+                                         RepeatInterval, open)
+                ->Iterations(1)
+                ->Unit(benchmark::kSecond);
+            benchmark::RegisterBenchmark((std::string("Memory/RepeatGrowth/") + name).c_str(),
+                                         RepeatMemory, open)
+                ->Iterations(1)
+                ->Unit(benchmark::kSecond);
+        }
     });
 }
