@@ -6,6 +6,7 @@ Usage: report.py RESULTS_DIR
   pieces.json: the pieces, medians of 5 repetitions
   memory.json: the resident growth over a long session of painted clicks
   traffic.json: a read with the traffic window open against closed, its showing, its memory
+  repeat.json: a repeat at interval 0 against its floor and mbpoll, at 100 ms, and its memory
   startup-NAME, idle-NAME: first_frame's lines for nettap, linetap, plain_nettap, plain_linetap
   load: the one-minute load average before each part, a line each
 """
@@ -18,6 +19,11 @@ import sys
 
 FLOOR_GOAL, PHYSICAL_GOAL, STARTUP_GOAL = 1.05, 1.10, 1.05
 TRAFFIC_GOALS = {"FC3x125": 1.10, "FC1x2000": 1.15}
+# A repeat's processor time per call at most this much of its floor's, and no more than mbpoll's
+# per poll; at 100 ms its median interval within this of 100 ms and its processor time under this
+# share of a core; over 100,000 repetitions its resident memory flat within this.
+REPEAT_FLOOR_GOAL, REPEAT_MBPOLL_GOAL = 1.20, 1.00
+REPEAT_INTERVAL_SLACK_MS, REPEAT_CORE_PERCENT_GOAL, REPEAT_FLAT_KIB = 1.0, 2.0, 512
 
 
 def entries(path):
@@ -136,6 +142,49 @@ def traffic_table(traffic):
           "rows.\n")
 
 
+def within(text, good):
+    return text if good else f"**{text}**"
+
+
+def repeat_table(repeat):
+    c = repeat["Cost/TCP/FC3x125"]
+    print("A repeat of the last call from the traffic window, FC3 x125 on Nettap over TCP to a "
+          "slave in a process of its own, at interval 0 with the traffic window open: the "
+          "processor time of the whole process per repeated call, its rounds alternating with the "
+          "floor (the bare call with its debug trace captured, then its status line and values set "
+          "into two plain line edits, one call per pass of the event loop) and with `mbpoll -l 10` "
+          "(its smallest poll rate) polling the same slave in its own loop, its output to a file, "
+          "per poll beyond what starting it and one poll take. Goals: repeat / floor at most "
+          f"{REPEAT_FLOOR_GOAL:.2f}x, repeat / mbpoll at most {REPEAT_MBPOLL_GOAL:.2f}x.\n")
+    print("| Interval 0 | Repeat CPU µs/call | Floor CPU µs/call | mbpoll CPU µs/poll "
+          "| Repeat / floor, CPU | Repeat / mbpoll, CPU | Start to start µs |")
+    print("|---|---|---|---|---|---|---|")
+    spread = lambda key: (c[key + "_q1"], c[key + "_q3"])
+    print(f"| FC3x125 | {c['repeat_cpu_us']:.1f} | {c['floor_cpu_us']:.1f} "
+          f"| {c['mbpoll_cpu_us']:.1f} "
+          f"| {ratio(c['repeat_floor_cpu_ratio'], REPEAT_FLOOR_GOAL, spread('repeat_floor_cpu_ratio'))} "
+          f"| {ratio(c['repeat_mbpoll_cpu_ratio'], REPEAT_MBPOLL_GOAL, spread('repeat_mbpoll_cpu_ratio'))} "
+          f"| {c['repeat_interval_median_us']:.0f} |")
+    print(f"\nA repeat every 100 ms for a minute, and 100,000 repetitions at interval 0 after a "
+          "thousand that fill the traffic list, with the traffic window open and closed. Goals: "
+          f"the median interval within {REPEAT_INTERVAL_SLACK_MS:.0f} ms of 100, processor time "
+          f"under {REPEAT_CORE_PERCENT_GOAL:.0f}% of one core, resident memory flat (within "
+          f"{REPEAT_FLAT_KIB} KiB).\n")
+    print("| Traffic window | Median interval ms | Longest ms | CPU, % of a core "
+          "| Resident growth over the repetitions KiB |")
+    print("|---|---|---|---|---|")
+    for state in ("open", "closed"):
+        i, m = repeat[f"Interval/TCP/100ms/{state}"], repeat[f"Memory/RepeatGrowth/{state}"]
+        median, core, growth = i["interval_median_ms"], i["core_percent"], m["resident_growth_KiB"]
+        print(f"| {state} "
+              f"| {within(f'{median:.3f}', abs(median - 100) <= REPEAT_INTERVAL_SLACK_MS)} "
+              f"| {i['interval_max_ms']:.3f} "
+              f"| {within(f'{core:.2f}', core < REPEAT_CORE_PERCENT_GOAL)} "
+              f"| {within(f'{growth:+.0f}', abs(growth) <= REPEAT_FLAT_KIB)} "
+              f"over {m['repetitions']:,.0f} |")
+    print()
+
+
 def startup_table(results):
     def runs(name):
         return [line.split() for line in (results / f"startup-{name}").read_text().splitlines()]
@@ -195,6 +244,7 @@ def main():
     click_table(clicks, rounds)
     physical_table(clicks)
     traffic_table(entries(results / "traffic.json")[1])
+    repeat_table(entries(results / "repeat.json")[1])
     startup_table(results)
     print("| Piece (changing texts) | µs |")
     print("|---|---|")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Release with link-time optimisation; runs the click benchmarks (dialog, lean plain Qt
-# floor, bare call and the physical floor in alternated rounds), the traffic window's cost, the
+# floor, bare call and the physical floor in alternated rounds), the traffic window's cost, a
+# repeat's cost against its floor and mbpoll, its interval and memory, the
 # pieces and the memory row in a private network namespace with only loopback, on the offscreen
 # screen the tests use; times the real programs' start-up on Xvfb against a plain Qt program; then
 # writes the results, with the load average measured before each part, into the README's benchmark
@@ -30,6 +31,10 @@ echo "running traffic_window_benchmarks"
 record_load "traffic window"
 bench "$build/bench/traffic_window_benchmarks" --rounds="${BENCH_ROUNDS:-41}" \
     --benchmark_out="$results/traffic.json" --benchmark_out_format=json
+echo "running repeat_benchmarks"
+record_load repeat
+bench "$build/bench/repeat_benchmarks" --rounds="${BENCH_ROUNDS:-41}" \
+    --benchmark_out="$results/repeat.json" --benchmark_out_format=json
 echo "running the pieces and the memory row"
 record_load pieces
 bench "$build/bench/nettap_benchmarks" --benchmark_filter='^Piece/' --benchmark_min_time=0.2 \
