@@ -18,6 +18,9 @@ from gi.repository import GLib
 
 # Every wait is bounded for a loaded machine and ends as soon as its condition holds.
 WAIT_SECONDS = 60
+# Wheel steps between two looks at a scrolled control: a look takes far longer than the window
+# needs to follow a step, and steps past the end of the scroll range do nothing.
+WHEEL_STEPS_PER_LOOK = 8
 
 # What a reader finds in each build, by the names a reader hears: the eight frames both programs
 # share, each with its fields and its button, and the fields outside every frame, in template
@@ -68,7 +71,7 @@ def wait_for(what, condition):
         found = condition()
         if found:
             return found
-        time.sleep(0.1)
+        time.sleep(0.05)
     fail(f"no {what} within {WAIT_SECONDS} s")
 
 
@@ -288,9 +291,10 @@ def check_reach(dialog, window):
                   box.y + box.height <= window_box.y + window_box.height)
         if inside:
             return box
-        # Down and right with the wheel over the window, as a person would scroll.
+        # Down with the wheel over the window, as a person would scroll.
         subprocess.run(["xdotool", "mousemove", str(window_box.x + window_box.width // 2),
-                        str(window_box.y + window_box.height // 2), "click", "5"], check=True)
+                        str(window_box.y + window_box.height // 2), "click", "--repeat",
+                        str(WHEEL_STEPS_PER_LOOK), "--delay", "1", "5"], check=True)
         return None
 
     box = wait_for("modbus_free within the window", on_screen)
