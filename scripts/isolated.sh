@@ -10,15 +10,14 @@ sudo=""
 [[ $(id -u) -eq 0 ]] || sudo=sudo
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-# The host folders under /tmp to keep, none inside another.
+# The host paths under /tmp to keep, none inside another.
 keep=()
-while IFS= read -r folder; do
-    [[ ${#keep[@]} -gt 0 && $folder == "${keep[-1]}"/* ]] || keep+=("$folder")
+while IFS= read -r path; do
+    [[ ${#keep[@]} -gt 0 && $path == "${keep[-1]}"/* ]] || keep+=("$path")
 done < <(
     for path in "$root" "$PWD" "$@"; do
         [[ -e $path ]] || continue
         path=$(realpath "$path")
-        [[ -d $path ]] || path=$(dirname "$path")
         [[ $path != /tmp/* ]] || printf '%s\n' "$path"
     done | LC_ALL=C sort -u
 )
@@ -30,9 +29,13 @@ exec $sudo unshare --net --mount bash -c '
     exec 3</tmp
     mount -t tmpfs -o mode=1777 tmpfs /tmp
     for ((i = 0; i < $1; i++)); do
-        folder=${@:2+i:1}
-        mkdir -p "$folder"
-        mount --no-canonicalize --bind "/proc/self/fd/3${folder#/tmp}" "$folder"
+        path=${@:2+i:1} host=/proc/self/fd/3${path#/tmp}
+        if [[ -d $host ]]; then
+            mkdir -p "$path"
+        else
+            mkdir -p "$(dirname "$path")" && touch "$path"
+        fi
+        mount --no-canonicalize --bind "$host" "$path"
     done
     exec 3<&-
     shift "$(($1 + 1))"
