@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Turns the benchmark runs of scripts/bench.sh into the README's tables.
+"""Turns the benchmark runs of scripts/bench.sh into the tables of docs/benchmarks.md.
 
 Usage: report.py RESULTS_DIR
   nettap-clicks.json, linetap-clicks.json: the alternated click rounds and the physical floor
