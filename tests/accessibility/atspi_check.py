@@ -8,6 +8,7 @@ Usage: atspi_check.py CHECK BUILD PID WINDOW, where CHECK is one of
           on its first item
   announce  each click's status line is heard, as text and as a notification, the focus staying
   reach   the window lies on the screen and modbus_free, scrolled to, can be clicked
+  library-text  a click's status line carries libmodbus's own English text, whatever the locale
 """
 import subprocess
 import sys
@@ -255,6 +256,23 @@ def check_announce(dialog):
     print(f"{BUILD}: each click on {button.name} is heard as {line.strip()!r}, the focus staying")
 
 
+def check_library_text(dialog):
+    """Clicks modbus_connect before any context exists: the library fails it with EINVAL, and the
+    status line names that in the library's own words, not in the locale's language."""
+    status = next(child for child in dialog if child.getRole() == pyatspi.ROLE_TEXT
+                  and child.name == FIELD_NAMES[BUILD.rsplit("-", 1)[1]]["status"])
+    button = next(node for node in reading_order(dialog)
+                  if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "modbus_connect")
+    button.queryComponent().grabFocus()
+    wait_for("focus on modbus_connect", lambda: button.getState().contains(pyatspi.STATE_FOCUSED))
+    key("space")
+    text = status.queryText()
+    line = wait_for("a status line", lambda: text.getText(0, text.characterCount) or None)
+    if line != "ret = -1 : Invalid argument\n":
+        fail(f"modbus_connect without a context reads {line!r}")
+    print(f"{BUILD}: modbus_connect without a context reads {line.strip()!r}")
+
+
 def screen_size():
     width, height = subprocess.run(["xdotool", "getdisplaygeometry"], check=True,
                                    capture_output=True, text=True).stdout.split()
@@ -319,5 +337,7 @@ if __name__ == "__main__":
         check_announce(DIALOG)
     elif CHECK == "reach":
         check_reach(DIALOG, WINDOW)
+    elif CHECK == "library-text":
+        check_library_text(DIALOG)
     else:
         fail(f"no check {CHECK}")
