@@ -72,7 +72,7 @@ patch -s -p1 <"$mend"
     --disable-tests LDFLAGS=-static-libgcc
 make -s -j"$(nproc)" -C src >/dev/null
 make -s -C src install >/dev/null
-rm -rf "$prefix/bin" "$prefix/include" "$prefix/lib"
+rm -rf "${prefix:?}/bin" "${prefix:?}/include" "${prefix:?}/lib"
 # Not libtool's archive or pkg-config's file, which name the folder the install was made in.
 rm -rf "$work/prefix/lib/libmodbus.la" "$work/prefix/lib/pkgconfig"
 cp -R "$work/prefix/." "$prefix/"

@@ -8,4 +8,4 @@ shift
 locales=$(mktemp -d)
 trap 'rm -rf "$locales"' EXIT
 localedef -i "${locale%%.*}" -f "${locale#*.}" "$locales/$locale"
-LOCPATH=$locales LANG=$locale LANGUAGE=${locale%%_*} LC_ALL= "$@"
+env -u LC_ALL LOCPATH="$locales" LANG="$locale" LANGUAGE="${locale%%_*}" "$@"
