@@ -1,6 +1,5 @@
 #include <QImageReader>
 #include <QPixmap>
-#include <algorithm>
 #include <cmath>
 
 #include "BackEnd.h"

@@ -26,10 +26,10 @@ int RunProgram(int /*argc*/, char* argv[], const std::function<bool()>& start,
     QApplication::setApplicationName(QString::fromLatin1(ProgramDesktopEntry()));
     QApplication::setDesktopFileName(QString::fromLatin1(ProgramDesktopEntry()));
     // Qt takes the locale from the environment; the programs run in the default C locale, so
-    // that the library's texts are its own (messages) and every number is written and read byte
-    // for byte (numbers, and every category but character types). The character types stay as
-    // Qt set them: Xlib takes its locale from them, and a change would make it load a second
-    // one; no text of the programs goes through them (the layer's run-time converts by itself).
+    // that the library's texts are its own English ones (messages) and numbers are written and
+    // read as in C (numbers, and the other categories alike). The character types stay as Qt set
+    // them: Xlib takes its locale from them, and a change would make it load a second one; no
+    // text of the programs goes through them (the layer's run-time converts by itself).
     for (const int category : {LC_MESSAGES, LC_NUMERIC, LC_TIME, LC_COLLATE, LC_MONETARY}) {
         std::setlocale(category, "C");
     }
