@@ -49,28 +49,23 @@ constexpr BuildTexts kLinetapJapanese{Language::Japanese,
                                       u"Modbus/RTU マスタ",
                                       u"Linetapについて(&A)..."};
 
-// The traffic window's caption and its window-menu item, which differ by language only.
-struct TrafficTexts {
+// A window beside the master window: its caption and its window-menu item, which differ by
+// language only.
+struct WindowTexts {
     const WCHAR* caption;
     const WCHAR* item;
 };
 
-constexpr TrafficTexts TrafficTextsIn(Language language) {
+constexpr WindowTexts TrafficTextsIn(Language language) {
     return language == Language::English
-               ? TrafficTexts{u"Traffic and values", u"Traffic and values..."}
-               : TrafficTexts{u"通信ログと値", u"通信ログと値..."};
+               ? WindowTexts{u"Traffic and values", u"Traffic and values..."}
+               : WindowTexts{u"通信ログと値", u"通信ログと値..."};
 }
 
-// The window of further calls' caption and its window-menu item.
-struct MoreCallsTexts {
-    const WCHAR* caption;
-    const WCHAR* item;
-};
-
-constexpr MoreCallsTexts MoreCallsTextsIn(Language language) {
+constexpr WindowTexts MoreCallsTextsIn(Language language) {
     return language == Language::English
-               ? MoreCallsTexts{u"More calls", u"M&ore calls..."}
-               : MoreCallsTexts{u"その他の呼び出し", u"その他の呼び出し(&O)..."};
+               ? WindowTexts{u"More calls", u"M&ore calls..."}
+               : WindowTexts{u"その他の呼び出し", u"その他の呼び出し(&O)..."};
 }
 
 // One string table of two parts.
@@ -98,14 +93,14 @@ const ResourceModule& Resources() {
 
     static constexpr auto kTrafficControls = InLanguage(traffic_window::kControls, kTexts.language);
     static_assert(rc::ControlIdsDistinct(kTrafficControls), "a traffic window ID is repeated");
-    static constexpr TrafficTexts kTraffic = TrafficTextsIn(kTexts.language);
+    static constexpr WindowTexts kTraffic = TrafficTextsIn(kTexts.language);
     static constexpr DialogTemplate kTrafficDialog =
         traffic_window::Dialog(kTraffic.caption, kTrafficControls);
 
     static constexpr auto kMoreCallsControls = InLanguage(kMoreCallsRows, kTexts.language);
     static_assert(rc::ControlIdsDistinct(kMoreCallsControls),
                   "an ID of the window of further calls is repeated");
-    static constexpr MoreCallsTexts kMoreCalls = MoreCallsTextsIn(kTexts.language);
+    static constexpr WindowTexts kMoreCalls = MoreCallsTextsIn(kTexts.language);
     static constexpr DialogTemplate kMoreCallsDialog =
         more_calls_window::Dialog(kMoreCalls.caption, kMoreCallsHeight, kMoreCallsControls);
 

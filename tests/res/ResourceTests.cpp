@@ -93,7 +93,7 @@ TEST(TheTwoLanguages, HaveTheSameControlsAndDifferOnlyInTextsAndLabelPlaces) {
         {NettapEnglishResources(), NettapJapaneseResources()},
         {LinetapEnglishResources(), LinetapJapaneseResources()}};
     for (const auto& [english, japanese] : programs) {
-        for (UINT id : {IDD_MASTER_DIALOG, IDD_TRAFFIC_DIALOG}) {
+        for (UINT id : {IDD_MASTER_DIALOG, IDD_TRAFFIC_DIALOG, IDD_MORE_CALLS_DIALOG}) {
             const DialogTemplate& en = Template(english, id);
             const DialogTemplate& ja = Template(japanese, id);
             SCOPED_TRACE(QString::fromUtf16(en.caption).toStdString());
@@ -113,8 +113,11 @@ TEST(TheTwoLanguages, HaveTheSameControlsAndDifferOnlyInTextsAndLabelPlaces) {
                 if (a.kind == ControlKind::LText)
                     continue;  // their texts, places and widths differ
                 // Buttons are named after the library function they call, the same in both
-                // languages; the one named in words is the traffic list's Clear.
-                if (a.text != nullptr && a.id != IDC_BTN_CLEAR_TRAFFIC) {
+                // languages; the one named in words is the traffic list's Clear. The window of
+                // further calls titles its frames in words too.
+                const bool framesInWords =
+                    id == IDD_MORE_CALLS_DIALOG && a.kind == ControlKind::GroupBox;
+                if (a.text != nullptr && a.id != IDC_BTN_CLEAR_TRAFFIC && !framesInWords) {
                     EXPECT_EQ(std::u16string(a.text), b.text);
                 }
                 // Only Nettap's IP address control moves: x 54 in English, 49 in Japanese.
@@ -252,32 +255,6 @@ TEST_P(TheWindowOfFurtherCalls, IsLaidOutForAReader) {
 
 INSTANTIATE_TEST_SUITE_P(Table, TheWindowOfFurtherCalls, testing::ValuesIn(kSets),
                          [](const auto& info) { return info.param.name; });
-
-TEST(TheWindowOfFurtherCalls, IsTheSameInBothLanguagesButForLabelsAndFrameTitles) {
-    const std::pair<const ResourceModule&, const ResourceModule&> programs[] = {
-        {NettapEnglishResources(), NettapJapaneseResources()},
-        {LinetapEnglishResources(), LinetapJapaneseResources()}};
-    for (const auto& [english, japanese] : programs) {
-        const DialogTemplate& en = Template(english, IDD_MORE_CALLS_DIALOG);
-        const DialogTemplate& ja = Template(japanese, IDD_MORE_CALLS_DIALOG);
-        EXPECT_NE(std::u16string(en.caption), ja.caption);
-        EXPECT_EQ(std::tie(en.style, en.exStyle, en.rect.cx, en.rect.cy),
-                  std::tie(ja.style, ja.exStyle, ja.rect.cx, ja.rect.cy));
-        ASSERT_EQ(en.controls.size(), ja.controls.size());
-        for (std::size_t i = 0; i < en.controls.size(); ++i) {
-            const DialogControl& a = en.controls[i];
-            const DialogControl& b = ja.controls[i];
-            SCOPED_TRACE(i + 1);
-            EXPECT_EQ(std::tie(a.kind, a.id, a.style, a.exStyle),
-                      std::tie(b.kind, b.id, b.style, b.exStyle));
-            EXPECT_EQ(std::tie(a.rect.x, a.rect.y, a.rect.cx, a.rect.cy),
-                      std::tie(b.rect.x, b.rect.y, b.rect.cx, b.rect.cy));
-            if (a.kind == ControlKind::PushButton) {
-                EXPECT_EQ(std::u16string(a.text), b.text);
-            }
-        }
-    }
-}
 
 const WCHAR* StringOf(const ResourceModule& resources, UINT id) {
     for (const StringResource& string : resources.strings) {
