@@ -77,6 +77,13 @@ TEST_P(EachTransport, ReportsLibmodbussIdentity) {
     EXPECT_EQ(slave_->Requests().back().pdu, std::vector<std::uint8_t>{0x11});
 }
 
+TEST_P(EachTransport, RemembersTheUnitARequestWasFor) {
+    std::uint16_t value = 0;
+    ASSERT_EQ(modbus_set_slave(master_, kSlaveId), 0);
+    ASSERT_EQ(modbus_read_registers(master_, 4, 1, &value), 1) << modbus_strerror(errno);
+    EXPECT_EQ(slave_->Requests().back().unit, kSlaveId);
+}
+
 TEST_P(EachTransport, MasksARegister) {
     // The protocol's own example: 0x12 AND 0xF2 OR 0x25 makes 0x17.
     slave_->WithMapping([](modbus_mapping_t& mapping) { mapping.tab_registers[30] = 0x12; });

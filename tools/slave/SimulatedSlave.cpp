@@ -97,6 +97,7 @@ bool SimulatedSlave::AnswerRequest(int fd) {
     const auto word = [&pdu = answered.pdu](std::size_t at) {
         return at + 2 <= pdu.size() ? pdu[at] << 8 | pdu[at + 1] : 0;
     };
+    answered.unit = request[offset - 1];
     answered.function = answered.pdu.empty() ? 0 : answered.pdu[0];
     answered.address = word(1);
     answered.countOrValue = word(3);

@@ -20,6 +20,7 @@ struct termios;
 class SimulatedSlave {
 public:
     struct Request {
+        int unit;  // the slave or unit ID it was addressed to
         int function;
         int address;
         int countOrValue;  // the count of a read or multiple write, the value of a single write
