@@ -1,6 +1,6 @@
-// Linetap against a slave that answers one read wrongly, at start addresses Modbus cannot carry,
-// on a line that cannot run as asked or is another's, after clicks in any order, and as the
-// program ends in every way it can, over a pseudo-terminal.
+// Linetap against a slave that answers one read wrongly, at start addresses and with lengths
+// Modbus cannot carry, on a line that cannot run as asked or is another's, after clicks in any
+// order, and as the program ends in every way it can, over a pseudo-terminal.
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,7 +18,7 @@
 
 #include "LinetapWindowFixture.h"
 #include "support/FaultScenarioTest.h"
-#include "support/RefusedAddressTest.h"
+#include "support/RefusedArgumentTest.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST_P(LinetapFaults, ASuccessLineComesOnlyWithTheRightValues) {
 INSTANTIATE_TEST_SUITE_P(Table, LinetapFaults, testing::ValuesIn(FaultScenarios(Transport::Rtu)),
                          [](const auto& info) { return info.param.name; });
 
-class LinetapRefusedAddresses : public RefusedAddressTest<CLinetapDlg> {
+class LinetapRefusedArguments : public RefusedArgumentTest<CLinetapDlg> {
 protected:
     static constexpr int kSlaveId = 5;
 
@@ -56,12 +56,12 @@ protected:
     }
 };
 
-TEST_P(LinetapRefusedAddresses, FailWithoutAskingTheSlave) {
+TEST_P(LinetapRefusedArguments, FailWithoutAskingTheSlave) {
     RunRow();
     driver_.Click(IDC_BTN_CLOSE);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LinetapRefusedAddresses, testing::ValuesIn(RefusedAddresses()),
+INSTANTIATE_TEST_SUITE_P(Table, LinetapRefusedArguments, testing::ValuesIn(RefusedArguments()),
                          [](const auto& info) { return info.param.name; });
 
 // Connects that libmodbus would report as successes while the line runs otherwise than asked,

@@ -1,5 +1,6 @@
-// Nettap against a slave that answers one read wrongly, over TCP on loopback; a start address,
-// an IP address or a port that does not exist; and more connections than select() can watch.
+// Nettap against a slave that answers one read wrongly, over TCP on loopback; a start address or
+// length a request cannot carry, an IP address or a port that does not exist; and more connections
+// than select() can watch.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,7 +14,7 @@
 #include "nettap/NettapApp.h"
 #include "nettap/NettapDlg.h"
 #include "support/FaultScenarioTest.h"
-#include "support/RefusedAddressTest.h"
+#include "support/RefusedArgumentTest.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_P(NettapFaults, ASuccessLineComesOnlyWithTheRightValues) {
 INSTANTIATE_TEST_SUITE_P(Table, NettapFaults, testing::ValuesIn(FaultScenarios(Transport::Tcp)),
                          [](const auto& info) { return info.param.name; });
 
-class NettapRefusedAddresses : public RefusedAddressTest<CNettapDlg> {
+class NettapRefusedArguments : public RefusedArgumentTest<CNettapDlg> {
 protected:
     void ConnectWindow() override {
         std::string error;
@@ -47,11 +48,11 @@ protected:
     }
 };
 
-TEST_P(NettapRefusedAddresses, FailWithoutAskingTheSlave) {
+TEST_P(NettapRefusedArguments, FailWithoutAskingTheSlave) {
     RunRow();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NettapRefusedAddresses, testing::ValuesIn(RefusedAddresses()),
+INSTANTIATE_TEST_SUITE_P(Table, NettapRefusedArguments, testing::ValuesIn(RefusedArguments()),
                          [](const auto& info) { return info.param.name; });
 
 struct LinkFault {

@@ -43,7 +43,7 @@ protected:
 
     // The window shows what a click took a moment after it.
     void AwaitShown() {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return Traffic().ShowsAllTaken(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Traffic().ShowsEveryCall(); }, 10000));
     }
 
     // Read from the list itself: a thousand rows are more than the driver reads of a field.

@@ -1,0 +1,100 @@
+#pragma once
+
+// The one place where the windows call libmodbus. Each call goes the same way: the guards that
+// keep the library from lying or aborting, the call itself, the failure report, the status line,
+// and, for whoever watches, a record of the call. With nobody watching, no record is made.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "CallObserver.h"
+#include "CallRecord.h"
+#include "StatusLine.h"
+
+// What a link needs besides the library's own connect and close; a TCP link needs nothing.
+class CallLink {
+public:
+    // Before connect: 0 when the library may open the link, else the error number for which the
+    // connect is refused untried. After a 0 the link is reserved for this context: a failed
+    // connect gives it back with ReleaseLink, a successful one takes it with ClaimLink.
+    virtual int ReserveLink() { return 0; }
+    // After a successful connect: 0 when the link is as asked, else the error number for which
+    // the connect is undone (the link is let go again, for the caller to close).
+    virtual int ClaimLink() { return 0; }
+    // Right before close, and after a failed connect: gives up what ReserveLink and ClaimLink
+    // took.
+    virtual void ReleaseLink() {}
+    // Right before free, which releases the context as it stands: its link stays taken until
+    // the program ends, as the library keeps it open.
+    virtual void ForgetLink() {}
+    // With someone watching, right before a data call's flush: the bytes the line holds unread,
+    // or kUnreadByTheFlush where the flush counts what it discards (a socket's does).
+    virtual int UnreadBytes() { return kUnreadByTheFlush; }
+
+    static constexpr int kUnreadByTheFlush = -2;
+
+protected:
+    ~CallLink() = default;
+};
+
+// A call as it is asked for: the function and its arguments, and the buffer a data call reads
+// into or writes from (element 0 for a single write).
+struct CallRequest {
+    LibraryFunction function{};
+    CallArguments arguments{};
+    std::span<std::uint8_t> bits{};
+    std::span<std::uint16_t> registers{};
+    // Nonzero when the caller could not pass what was typed as the function's arguments: the
+    // call fails with this error number, untried.
+    int refusal = 0;
+};
+
+// Where a window keeps a call's outcome: the return value (of a call that has one), the failure
+// report's error number and text, the status line, and the conversion's count.
+struct CallResults {
+    int& ret;
+    int& errorNumber;
+    WCHAR (&errText)[kErrTextCapacity];
+    WCHAR (&status)[kStatusCapacity];
+    std::size_t& converted;
+};
+
+class CallPath {
+public:
+    // context: the window's context handle, which creation and free change.
+    CallPath(modbus_t*& context, CallLink& link) : context_(context), link_(link) {}
+    CallPath(const CallPath&) = delete;
+    CallPath& operator=(const CallPath&) = delete;
+
+    modbus_t* Context() const { return context_; }
+
+    void AddObserver(CallObserver& observer);
+    void RemoveObserver(CallObserver& observer);
+
+    // Makes the call asked for and composes its status line into results.
+    void Make(const CallRequest& request, const CallResults& results);
+
+private:
+    // 0 when the call may be made, else the error number it fails with, untried.
+    int Refusal(const CallRequest& request);
+    // The library call itself: its return value, errno set on a failure.
+    int Invoke(const CallRequest& request);
+    int Connect();
+    // Discards what a data call would take for its answer; how many bytes that was when someone
+    // watches.
+    int FlushLine(bool observed);
+    // Returns whether the call succeeded.
+    bool ComposeStatus(CallShape shape, const CallRequest& request, int ret,
+                       const CallResults& results);
+    // The record of a watched call, handed to every observer.
+    void Record(const CallRequest& request, int ret, bool success, const CallResults& results);
+
+    modbus_t*& context_;
+    CallLink& link_;
+    std::vector<CallObserver*> observers_;
+    // Filled again for each watched call, so that one allocates little once they have grown.
+    CallRecord record_;
+};
