@@ -52,6 +52,20 @@ struct CallRequest {
     int refusal = 0;
 };
 
+// A data call's request: its start address and count, and the buffer it reads into or writes
+// from.
+inline CallRequest DataRequest(LibraryFunction function, int address, int count,
+                               std::span<std::uint8_t> bits) {
+    return {.function = function, .arguments = {.address = address, .count = count}, .bits = bits};
+}
+
+inline CallRequest DataRequest(LibraryFunction function, int address, int count,
+                               std::span<std::uint16_t> registers) {
+    return {.function = function,
+            .arguments = {.address = address, .count = count},
+            .registers = registers};
+}
+
 // Where a window keeps a call's outcome: the return value (of a call that has one), the failure
 // report's error number and text, the status line, and the conversion's count.
 struct CallResults {

@@ -29,11 +29,7 @@ protected:
         MasterWindowSession::CreateContext({{IDC_NETADDR, address}, {IDC_EDIT_PORT, port}});
     }
 
-    void Connect() {
-        CreateContext(u"127.0.0.1", Wide(std::to_string(slave_->Port())));
-        controls_.Click(IDC_BTN_CONNECT);
-        ASSERT_EQ(ReturnCode(), u"ret = 0 : No error\n");
-    }
+    void Connect() { ConnectTcp(slave_->Port()); }
 
     void Run(int button, std::initializer_list<std::pair<int, std::u16string>> fields) {
         for (const auto& [id, text] : fields) controls_.Type(id, text);
