@@ -4,8 +4,8 @@
 # window layer's seam, on its Win32 back end (the layer on its test dialog, Nettap's commands
 # against a slave of their own on loopback, Linetap's window of further calls); then each build's
 # tests beside the simulated slave: a TCP slave on loopback for Nettap, and an RTU slave whose
-# pseudo-terminal the prefix links as a COM port for Linetap; and beside the fault table's scripted slaves, the same way. Saves a
-# screenshot of each build.
+# pseudo-terminal the prefix links as a COM port for Linetap; and beside the fault table's
+# scripted slaves, the same way. Saves a screenshot of each build.
 # Usage: wine-tests.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR
 set -euo pipefail
 windows_build=$(realpath "$1")
