@@ -32,7 +32,7 @@ protected:
     CMoreCallsDlg m_moreCallsDlg;
 
 private:
-    friend struct MasterShellInspector;  // tests reach the windows beside and the call path
+    friend struct MasterShellInspector;  // tests reach the windows beside
 
     void CloseWindowsBeside();
 };
