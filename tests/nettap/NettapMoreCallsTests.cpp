@@ -28,13 +28,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ConnectTcp(slave_->Port()));
     }
 
-    std::uint16_t HoldingRegister(int address) {
-        std::uint16_t value = 0;
-        slave_->WithMapping(
-            [&](modbus_mapping_t& mapping) { value = mapping.tab_registers[address]; });
-        return value;
-    }
-
     std::unique_ptr<SimulatedSlave> slave_;
 };
 
@@ -101,7 +94,7 @@ TEST_F(NettapMoreCalls, MaskWriteRegisterChangesTheSlavesRegister) {
     slave_->WithMapping([](modbus_mapping_t& mapping) { mapping.tab_registers[18] = 0x12; });
     Click({{IDC_EDIT_MASK_ADDR, u"18"}, {IDC_EDIT_MASK_AND, u"f2"}, {IDC_EDIT_MASK_OR, u"25"}},
           IDC_BTN_MASK_WRITE_REGISTER);
-    EXPECT_EQ(HoldingRegister(18), 0x17);
+    EXPECT_EQ(slave_->HoldingRegister(18), 0x17);
     EXPECT_EQ(slave_->Requests().back().pdu, (Bytes{0x16, 0, 18, 0, 0xF2, 0, 0x25}));
 }
 
@@ -116,8 +109,8 @@ TEST_F(NettapMoreCalls, WriteAndReadRegistersIsOneRequest) {
     ASSERT_EQ(slave_->Requests().size(), before + 1);
     EXPECT_EQ(slave_->Requests().back().pdu,
               (Bytes{0x17, 0, 19, 0, 3, 0, 20, 0, 2, 4, 0xAA, 0xAA, 0xBB, 0xBB}));
-    EXPECT_EQ(HoldingRegister(20), 0xAAAA);
-    EXPECT_EQ(HoldingRegister(21), 0xBBBB);
+    EXPECT_EQ(slave_->HoldingRegister(20), 0xAAAA);
+    EXPECT_EQ(slave_->HoldingRegister(21), 0xBBBB);
     const CallRecord& record = keeper_.records[0];
     EXPECT_EQ(record.writtenRegisters, (std::vector<std::uint16_t>{0xAAAA, 0xBBBB}));
     EXPECT_EQ(record.readRegisters, (std::vector<std::uint16_t>{19, 0xAAAA, 0xBBBB}));
@@ -140,8 +133,8 @@ TEST_F(NettapMoreCalls, ATypedWritePutsItsRegistersIntoTheSlave) {
            {IDC_COMBO_WORD_ORDER, u"CDAB"},
            {IDC_EDIT_TYPED_ADDR, u"30"}},
           IDC_BTN_TYPED_WRITE_REGISTERS);
-    EXPECT_EQ(HoldingRegister(30), 0xA5E3);
-    EXPECT_EQ(HoldingRegister(31), 0x41BB);
+    EXPECT_EQ(slave_->HoldingRegister(30), 0xA5E3);
+    EXPECT_EQ(slave_->HoldingRegister(31), 0x41BB);
     EXPECT_EQ(slave_->Requests().back().pdu, (Bytes{0x10, 0, 30, 0, 2, 4, 0xA5, 0xE3, 0x41, 0xBB}));
 }
 
