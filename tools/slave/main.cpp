@@ -133,9 +133,13 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    const std::string address = argc == 4 ? argv[3] : kDefaultTcpAddress;
+    if (!os::IsLoopback(address)) {
+        return BadUsage("address '" + address + "' is not a loopback address: 127.0.0.0/8 or ::1");
+    }
+
     os::HoldInterrupts();
 
-    const std::string address = argc == 4 ? argv[3] : kDefaultTcpAddress;
     std::string error;
     const std::unique_ptr<SimulatedSlave> slave =
         tcp ? SimulatedSlave::ListenTcp(address, *number, &error)
