@@ -1,8 +1,10 @@
 #pragma once
 
-// What both master windows show of the shell: the traffic window's and the About item of the
-// window menu, the window icon, the icon painted while minimised and the icon shown while dragged.
+// What both master windows show of the shell: the items of the window menu for the window of
+// further calls, the traffic window and the About box, the window icon, the icon painted while
+// minimised and the icon shown while dragged.
 
+#include "MoreCallsDlg.h"
 #include "TrafficDlg.h"
 #include "core/ModbusMasterDlg.h"
 
@@ -12,15 +14,12 @@ int CenteredIconOrigin(int clientExtent, int iconExtent);
 
 class CMasterShellDlg : public CModbusMasterDlg {
 protected:
-    // newContextFunction: the library function the creation button calls.
-    explicit CMasterShellDlg(const char* newContextFunction);
+    CMasterShellDlg();
 
     // The shell steps of the window's opening; the program's own steps follow them.
     BOOL OnInitDialog() override;
     const MessageMap* GetMessageMap() const override;
-    // A click that calls the library, while the traffic window is open, becomes its row.
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // The traffic window goes before the window that owns it.
+    // The windows beside it go before the window that owns them.
     void OnOK() override;
     void OnCancel() override;
 
@@ -30,12 +29,10 @@ protected:
 
     HICON m_hIcon;
     CTrafficDlg m_trafficDlg;
+    CMoreCallsDlg m_moreCallsDlg;
 
 private:
-    friend struct MasterShellInspector;  // tests reach the traffic window
+    friend struct MasterShellInspector;  // tests reach the windows beside
 
-    // After a read that returned its count, its values for the traffic window.
-    void TakeReadValues(int readButtonId);
-
-    const char* m_newContextFunction;
+    void CloseWindowsBeside();
 };

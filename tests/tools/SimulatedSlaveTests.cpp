@@ -56,13 +56,6 @@ protected:
         }
     }
 
-    std::uint16_t HoldingRegister(int address) {
-        std::uint16_t value = 0;
-        slave_->WithMapping(
-            [&](modbus_mapping_t& mapping) { value = mapping.tab_registers[address]; });
-        return value;
-    }
-
     std::unique_ptr<SimulatedSlave> slave_;
     modbus_t* master_ = nullptr;
 };
@@ -88,7 +81,7 @@ TEST_P(EachTransport, MasksARegister) {
     // The protocol's own example: 0x12 AND 0xF2 OR 0x25 makes 0x17.
     slave_->WithMapping([](modbus_mapping_t& mapping) { mapping.tab_registers[30] = 0x12; });
     ASSERT_EQ(modbus_mask_write_register(master_, 30, 0x00F2, 0x0025), 1) << modbus_strerror(errno);
-    EXPECT_EQ(HoldingRegister(30), 0x17);
+    EXPECT_EQ(slave_->HoldingRegister(30), 0x17);
     const SimulatedSlave::Request request = slave_->Requests().back();
     EXPECT_EQ(request.pdu, (std::vector<std::uint8_t>{0x16, 0, 30, 0, 0xF2, 0, 0x25}));
     EXPECT_EQ(request.address, 30);

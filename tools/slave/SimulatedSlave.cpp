@@ -112,6 +112,11 @@ void SimulatedSlave::WithMapping(const std::function<void(modbus_mapping_t&)>& u
     use(*mapping_);
 }
 
+std::uint16_t SimulatedSlave::HoldingRegister(int address) {
+    std::lock_guard lock(mutex_);
+    return mapping_->tab_registers[address];
+}
+
 std::vector<SimulatedSlave::Request> SimulatedSlave::Requests() {
     std::lock_guard lock(mutex_);
     return requests_;

@@ -54,6 +54,7 @@ public:
 
     // Reads or changes the slave's tables while no request is being answered.
     void WithMapping(const std::function<void(modbus_mapping_t&)>& use);
+    std::uint16_t HoldingRegister(int address);
     std::vector<Request> Requests();
 
 private:
