@@ -23,7 +23,6 @@ constexpr std::array<const char16_t*, 3> kRtsModeNames = {u"none", u"up", u"down
 static_assert(MODBUS_RTU_RS232 == 0 && MODBUS_RTU_RS485 == 1);
 static_assert(MODBUS_RTU_RTS_NONE == 0 && MODBUS_RTU_RTS_UP == 1 && MODBUS_RTU_RTS_DOWN == 2);
 
-constexpr int kByteDigits = 2;
 // The longest node and service modbus_new_tcp_pi keeps, terminator included; a longer one it
 // refuses.
 constexpr std::size_t kNodeCapacity = 1025;
@@ -32,15 +31,6 @@ constexpr std::size_t kServiceCapacity = 32;
 void FillList(CComboBox& list, std::span<const char16_t* const> names) {
     for (const char16_t* name : names) list.AddString(name);
     list.SetCurSel(0);
-}
-
-// The values as the read display writes them.
-template <typename Element>
-std::u16string ReadDisplay(std::span<const Element> values, int digits) {
-    std::u16string text(values.size() * (sizeof(Element) * 2 + 1) + 1, u'\0');
-    text.resize(FormatReadValues(text.data(), text.size(), values.data(),
-                                 static_cast<int>(values.size()), digits));
-    return text;
 }
 
 // The byte text of a node or service; nothing when a character is beyond U+00FF, or the text is
@@ -250,9 +240,9 @@ void CMoreCallsDlg::OnBnClickedBtnWriteAndReadRegisters() {
                         .refusal = fits ? 0 : EINVAL};
     MakeCall(request);
     const bool read = m_ret != -1 && m_ret == readCount;
-    const std::u16string shown =
-        read ? ReadDisplay<std::uint16_t>(std::span(m_readRegs).first(readCount), kRegisterDigits)
-             : std::u16string();
+    const std::u16string shown = read ? ReadDisplayText<std::uint16_t>(
+                                            std::span(m_readRegs).first(readCount), kRegisterDigits)
+                                      : std::u16string();
     m_editWriteReadReadData.SetWindowTextW(shown.c_str());
 }
 
@@ -272,8 +262,9 @@ void CMoreCallsDlg::OnBnClickedBtnSendRawRequest() {
 void CMoreCallsDlg::OnBnClickedBtnReceiveConfirmation() {
     MakeCall({.function = LibraryFunction::ReceiveConfirmation, .bits = m_confirmation});
     const std::u16string shown =
-        m_ret != -1 ? ReadDisplay<std::uint8_t>(std::span(m_confirmation).first(m_ret), kByteDigits)
-                    : std::u16string();
+        m_ret != -1
+            ? ReadDisplayText<std::uint8_t>(std::span(m_confirmation).first(m_ret), kByteDigits)
+            : std::u16string();
     m_editRawConfirmation.SetWindowTextW(shown.c_str());
 }
 
@@ -292,7 +283,7 @@ void CMoreCallsDlg::OnBnClickedBtnTypedWriteRegisters() {
     if (registers) std::ranges::copy(*registers, m_writeRegs);
     const int count = registers ? static_cast<int>(registers->size()) : 0;
     const std::u16string shown =
-        registers ? ReadDisplay<std::uint16_t>(*registers, kRegisterDigits) : std::u16string();
+        registers ? ReadDisplayText<std::uint16_t>(*registers, kRegisterDigits) : std::u16string();
     m_editTypedRegisters.SetWindowTextW(shown.c_str());
     CallRequest request =
         DataRequest(LibraryFunction::WriteRegisters, DecimalFieldValue(m_editTypedAddr), count,

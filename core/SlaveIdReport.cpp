@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kByteDigits = 2;
 constexpr std::size_t kSlaveIdAt = 0;
 constexpr std::size_t kRunIndicatorAt = 1;
 constexpr std::size_t kAdditionalDataAt = 2;
@@ -14,11 +13,7 @@ constexpr std::uint8_t kRunIndicatorOn = 0xFF;
 constexpr char16_t kCut[] = u"…";
 
 std::u16string Hex(std::span<const std::uint8_t> bytes) {
-    // Each byte's two digits and its blank, and the terminator.
-    std::u16string text(bytes.size() * (kByteDigits + 1) + 1, u'\0');
-    text.resize(FormatReadValues(text.data(), text.size(), bytes.data(),
-                                 static_cast<int>(bytes.size()), kByteDigits));
-    return text;
+    return ReadDisplayText(bytes, kByteDigits);
 }
 
 // One byte's two digits, without the read display's blank after them.
