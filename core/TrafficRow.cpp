@@ -30,7 +30,8 @@ std::u16string TrafficRow(const TrafficRecord& record, const TrafficWords& words
     const std::u16string decoded = DecodeExchange(record.frames, record.headerLength, words);
     if (!decoded.empty()) AppendParts(row, "  ", decoded);
     if (!record.frames.sent.empty()) {
-        AppendParts(row, "  ", words.sent, " ", HexBytes(record.frames.sent));
+        const std::u16string& sent = record.frames.requestSent ? words.sent : words.notSent;
+        AppendParts(row, "  ", sent, " ", HexBytes(record.frames.sent));
     }
     if (!record.frames.received.empty()) {
         AppendParts(row, "  ", words.received, " ", HexBytes(record.frames.received));
