@@ -107,8 +107,10 @@ void RepeatPanel::OnRepeatEnded(bool completed) {
         AppendParts(status, ". ", m_words.timeoutSetBack, " ", std::to_string(back->seconds), " s ",
                     std::to_string(back->microseconds), u" µs");
     }
-    ShowStatus(status);
+    // The statistics as they end, before the status line says so.
     m_unshown = true;
+    Show();
+    ShowStatus(status);
 }
 
 void RepeatPanel::ShowStatus(const std::u16string& status) {
