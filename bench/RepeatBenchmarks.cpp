@@ -1,7 +1,7 @@
 // What a repeat costs Nettap on loopback, its slave in a process of its own so that the slave's
 // work is not counted.
 //
-// Cost/TCP/FC3x125: at interval 0, the traffic window open, the processor time of the whole
+// Cost/TCP/FC3x125: at interval 0, the processor time of the whole
 // process per repeated call, against two others made in the same run, rounds alternating: the
 // floor, the bare libmodbus call with its debug trace captured and the same status line and data
 // text set into two plain line edits, one call per pass of the event loop as the repeat makes
@@ -14,7 +14,7 @@
 // Memory/RepeatGrowth: 100,000 repetitions at interval 0, after a thousand that fill the traffic
 // list: what the process keeps growing by.
 //
-// The last two with the traffic window open, and closed: the repeat's own part.
+// Each with the traffic window open, and closed: the repeat's own part.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -207,9 +207,9 @@ MbpollRun RunMbpoll(int port, const QString& output, std::optional<int> forMs) {
     return run;
 }
 
-void RepeatCost(benchmark::State& state) {
+void RepeatCost(benchmark::State& state, bool trafficOpen) {
     SlaveProcess slave;
-    RepeatingWindow window(slave.Port(), true);
+    RepeatingWindow window(slave.Port(), trafficOpen);
     FloorWindow floor(slave.Port());
     QTemporaryDir folder;
     const QString output = folder.filePath("mbpoll.txt");
@@ -299,11 +299,12 @@ void RepeatMemory(benchmark::State& state, bool trafficOpen) {
 
 int main(int argc, char* argv[]) {
     return RunBenchmarks(argc, argv, [] {
-        benchmark::RegisterBenchmark("Cost/TCP/FC3x125", RepeatCost)
-            ->Iterations(Rounds().rounds)
-            ->Unit(benchmark::kMillisecond);
         // With the traffic window closed too: the repeat's own part.
         for (const auto& [name, open] : {std::pair("open", true), std::pair("closed", false)}) {
+            benchmark::RegisterBenchmark((std::string("Cost/TCP/FC3x125/") + name).c_str(),
+                                         RepeatCost, open)
+                ->Iterations(Rounds().rounds)
+                ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark((std::string("Interval/TCP/100ms/") + name).c_str(),
                                          RepeatInterval, open)
                 ->Iterations(1)

@@ -148,24 +148,27 @@ def within(text, good):
 
 
 def repeat_table(repeat):
-    c = repeat["Cost/TCP/FC3x125"]
     print("A repeat of the last call from the traffic window, FC3 x125 on Nettap over TCP to a "
-          "slave in a process of its own, at interval 0 with the traffic window open: the "
-          "processor time of the whole process per repeated call, its rounds alternating with the "
+          "slave in a process of its own, at interval 0 with the traffic window open (the goal) and "
+          "closed (the repeat's own part): the processor time of the whole process per repeated call, its rounds alternating with the "
           "floor (the bare call with its debug trace captured, then its status line and values set "
           "into two plain line edits, one call per pass of the event loop) and with `mbpoll -l 10` "
           "(its smallest poll rate) polling the same slave in its own loop, its output to a file, "
           "per poll beyond what starting it and one poll take. Goals: repeat / floor at most "
           f"{REPEAT_FLOOR_GOAL:.2f}x, repeat / mbpoll at most {REPEAT_MBPOLL_GOAL:.2f}x.\n")
-    print("| Interval 0 | Repeat CPU µs/call | Floor CPU µs/call | mbpoll CPU µs/poll "
-          "| Repeat / floor, CPU | Repeat / mbpoll, CPU | Start to start µs |")
+    print("| FC3x125, interval 0, traffic window | Repeat CPU µs/call | Floor CPU µs/call "
+          "| mbpoll CPU µs/poll | Repeat / floor, CPU | Repeat / mbpoll, CPU | Start to start µs |")
     print("|---|---|---|---|---|---|---|")
-    spread = lambda key: (c[key + "_q1"], c[key + "_q3"])
-    print(f"| FC3x125 | {c['repeat_cpu_us']:.1f} | {c['floor_cpu_us']:.1f} "
-          f"| {c['mbpoll_cpu_us']:.1f} "
-          f"| {ratio(c['repeat_floor_cpu_ratio'], REPEAT_FLOOR_GOAL, spread('repeat_floor_cpu_ratio'))} "
-          f"| {ratio(c['repeat_mbpoll_cpu_ratio'], REPEAT_MBPOLL_GOAL, spread('repeat_mbpoll_cpu_ratio'))} "
-          f"| {c['repeat_interval_median_us']:.0f} |")
+    for state in ("open", "closed"):
+        c = repeat[f"Cost/TCP/FC3x125/{state}"]
+        spread = lambda key: (c[key + "_q1"], c[key + "_q3"])
+        floor_ratio = ratio(c["repeat_floor_cpu_ratio"], REPEAT_FLOOR_GOAL,
+                            spread("repeat_floor_cpu_ratio"))
+        mbpoll_ratio = ratio(c["repeat_mbpoll_cpu_ratio"], REPEAT_MBPOLL_GOAL,
+                             spread("repeat_mbpoll_cpu_ratio"))
+        print(f"| {state} | {c['repeat_cpu_us']:.1f} | {c['floor_cpu_us']:.1f} "
+              f"| {c['mbpoll_cpu_us']:.1f} | {floor_ratio} | {mbpoll_ratio} "
+              f"| {c['repeat_interval_median_us']:.0f} |")
     print(f"\nA repeat every 100 ms for a minute, and 100,000 repetitions at interval 0 after a "
           "thousand that fill the traffic list, with the traffic window open and closed. Goals: "
           f"the median interval within {REPEAT_INTERVAL_SLACK_MS:.0f} ms of 100, processor time "
