@@ -65,6 +65,23 @@ inline constexpr BilingualString kWords[] = {
     {IDS_WORD_EXCEPTION, u"exception", u"例外"},
     {IDS_WORD_SENT, u"sent", u"送信"},
     {IDS_WORD_RECEIVED, u"received", u"受信"},
+    {IDS_WORD_ONE_REGISTER, u"register", u"レジスタ"},
+    {IDS_WORD_ONE_BIT, u"bit", u"ビット"},
+    {IDS_WORD_NOT_READ, u"not read", u"読み取り失敗"},
+    {IDS_WORD_REFERENCE_HEADER, u"Reference", u"参照番号"},
+    {IDS_WORD_HEX_HEADER, u"Hexadecimal", u"16 進数"},
+    {IDS_WORD_UNSIGNED_HEADER, u"Unsigned", u"符号なし"},
+    {IDS_WORD_SIGNED_HEADER, u"Signed", u"符号付き"},
+    {IDS_WORD_BINARY_HEADER, u"Binary", u"2 進数"},
+    {IDS_WORD_ASCII_HEADER, u"ASCII", u"ASCII 文字"},
+    {IDS_WORD_TIME_HEADER, u"Time", u"時刻"},
+    {IDS_WORD_FUNCTION_HEADER, u"Function", u"関数"},
+    {IDS_WORD_ARGUMENTS_HEADER, u"Arguments", u"引数"},
+    {IDS_WORD_DURATION_HEADER, u"Duration", u"所要時間"},
+    {IDS_WORD_STATUS_HEADER, u"Status", u"戻り値"},
+    {IDS_WORD_DECODED_HEADER, u"Decoded", u"解読"},
+    {IDS_WORD_REQUEST_HEADER, u"Request", u"要求"},
+    {IDS_WORD_RESPONSE_HEADER, u"Response", u"応答"},
 };
 // clang-format on
 

@@ -29,6 +29,24 @@ inline constexpr UINT IDS_WORD_EXCEPTION = 120;
 inline constexpr UINT IDS_WORD_SENT = 121;
 inline constexpr UINT IDS_WORD_RECEIVED = 122;
 inline constexpr UINT IDR_MAINFRAME = 128;
+// The values table's heading and column headers, and the traffic list's column headers.
+inline constexpr UINT IDS_WORD_ONE_REGISTER = 140;
+inline constexpr UINT IDS_WORD_ONE_BIT = 141;
+inline constexpr UINT IDS_WORD_NOT_READ = 142;
+inline constexpr UINT IDS_WORD_REFERENCE_HEADER = 143;
+inline constexpr UINT IDS_WORD_HEX_HEADER = 144;
+inline constexpr UINT IDS_WORD_UNSIGNED_HEADER = 145;
+inline constexpr UINT IDS_WORD_SIGNED_HEADER = 146;
+inline constexpr UINT IDS_WORD_BINARY_HEADER = 147;
+inline constexpr UINT IDS_WORD_ASCII_HEADER = 148;
+inline constexpr UINT IDS_WORD_TIME_HEADER = 149;
+inline constexpr UINT IDS_WORD_FUNCTION_HEADER = 150;
+inline constexpr UINT IDS_WORD_ARGUMENTS_HEADER = 151;
+inline constexpr UINT IDS_WORD_DURATION_HEADER = 152;
+inline constexpr UINT IDS_WORD_STATUS_HEADER = 153;
+inline constexpr UINT IDS_WORD_DECODED_HEADER = 154;
+inline constexpr UINT IDS_WORD_REQUEST_HEADER = 155;
+inline constexpr UINT IDS_WORD_RESPONSE_HEADER = 156;
 inline constexpr UINT IDM_ABOUTBOX = 0x0010;
 inline constexpr UINT IDM_TRAFFIC = 0x0020;
 
