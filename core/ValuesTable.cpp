@@ -69,8 +69,10 @@ std::vector<std::u16string> RegisterHeaders(WideChoice choice, const ValuesWords
 
 std::vector<std::u16string> BitHeaders(const ValuesWords& words) {
     std::vector<std::u16string> headers{words.referenceHeader, words.pduAddress};
-    for (int bit = 0; bit < kBitsPerRow; ++bit)
-        headers.push_back(WidenAscii("+" + std::to_string(bit)));
+    for (int bit = 0; bit < kBitsPerRow; ++bit) {
+        std::u16string& heading = headers.emplace_back(u"+");
+        AppendAscii(heading, std::to_string(bit));
+    }
     return headers;
 }
 

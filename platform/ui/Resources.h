@@ -8,7 +8,16 @@
 #include "DialogLayoutEntry.h"
 #include "Win32Types.h"
 
-enum class ControlKind { PushButton, EditText, ComboBox, LText, GroupBox, NetAddress, Icon };
+enum class ControlKind {
+    PushButton,
+    EditText,
+    ComboBox,
+    LText,
+    GroupBox,
+    NetAddress,
+    Icon,
+    ListView
+};
 
 // The system's window class of a kind of control, as a resource script names it.
 constexpr const char* WindowClassOf(ControlKind kind) {
@@ -25,6 +34,8 @@ constexpr const char* WindowClassOf(ControlKind kind) {
             return "Static";
         case ControlKind::NetAddress:
             return "msctls_netaddress";
+        case ControlKind::ListView:
+            return "SysListView32";
     }
     return "Static";
 }
@@ -117,6 +128,9 @@ inline constexpr DWORD kLTextStyle = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
 inline constexpr DWORD kGroupBoxStyle = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
 inline constexpr DWORD kNetAddressStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
 inline constexpr DWORD kIconStyle = WS_CHILD | WS_VISIBLE | SS_ICON;
+// A report-view list whose selection shows even while another control has the focus.
+inline constexpr DWORD kListViewStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP |
+                                        LVS_REPORT | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER;
 
 constexpr DialogControl PushButton(const WCHAR* text, int id, DialogRect rect, DWORD extra = 0) {
     return {ControlKind::PushButton, id, text, rect, kPushButtonStyle | extra};
@@ -141,6 +155,9 @@ constexpr DialogControl GroupBox(const WCHAR* text, DialogRect rect) {
 }
 constexpr DialogControl NetAddress(int id, DialogRect rect) {
     return {ControlKind::NetAddress, id, nullptr, rect, kNetAddressStyle, WS_EX_CLIENTEDGE};
+}
+constexpr DialogControl ListView(int id, DialogRect rect) {
+    return {ControlKind::ListView, id, nullptr, rect, kListViewStyle};
 }
 constexpr DialogControl Icon(UINT icon, DialogRect rect) {
     return {ControlKind::Icon, -1, nullptr, rect, kIconStyle, 0, icon};

@@ -9,6 +9,7 @@
 
 #include "GroupBoxFrame.h"
 #include "Icons.h"
+#include "ListView.h"
 #include "QtBridge.h"
 
 namespace {
@@ -77,6 +78,8 @@ QWidget* CreateWidget(const DialogControl& control, QWidget* dialog) {
         }
         case ControlKind::GroupBox:
             return new GroupBoxFrame(TextOf(control), dialog);
+        case ControlKind::ListView:
+            return new ListView(dialog);
         case ControlKind::Icon: {
             auto* label = new QLabel(dialog);
             const int size = GetSystemMetrics(SM_CXICON);
