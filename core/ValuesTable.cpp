@@ -9,6 +9,8 @@ namespace {
 
 // The highest PDU address; a register or bit beyond it does not exist.
 constexpr int kLastAddress = 65535;
+// "0xFFFF" and its terminator.
+constexpr std::size_t kHexCapacity = 8;
 
 struct WideRow {
     const char* name;
@@ -55,11 +57,15 @@ std::u16string Heading(const ValuesRead& read, const ValuesWords& words) {
     return text;
 }
 
-// The reference and address cells of the value at address: blank where no such address exists.
+// The reference and address cells of the value at address. A read near the end can ask for
+// values past the last address, which has none after it: those count on from it, "465536 + 1"
+// and "65535 + 1".
 void AppendPlace(std::vector<std::u16string>& row, ReadTable table, int address) {
-    const bool exists = address <= kLastAddress;
-    row.push_back(exists ? WidenAscii(ReferenceOf(table, address)) : std::u16string());
-    row.push_back(exists ? WidenAscii(std::to_string(address)) : std::u16string());
+    const int beyond = address - kLastAddress;
+    const int at = beyond > 0 ? kLastAddress : address;
+    const std::string after = beyond > 0 ? " + " + std::to_string(beyond) : std::string();
+    row.push_back(WidenAscii(ReferenceOf(table, at) + after));
+    row.push_back(WidenAscii(std::to_string(at) + after));
 }
 
 std::vector<std::u16string> RegisterHeaders(WideChoice choice, const ValuesWords& words) {
@@ -134,7 +140,7 @@ ValuesTable RegisterValuesTable(const ValuesRead& read, std::span<const std::uin
     ValuesTable table{Heading(read, words), RegisterHeaders(choice, words), {}};
     const std::size_t wide = static_cast<std::size_t>(RowOf(choice.type).registers);
     table.rows.reserve(registers.size());
-    char hex[8];
+    char hex[kHexCapacity];
     for (std::size_t i = 0; i < registers.size(); ++i) {
         const std::uint16_t value = registers[i];
         std::vector<std::u16string>& row = table.rows.emplace_back();

@@ -3,9 +3,8 @@
 // The values of one read as a table a person reads row by row: a heading that states the read,
 // column headers, and one row per register (its reference, PDU address, hexadecimal, unsigned,
 // signed, binary and ASCII forms, and the wider value of the caller's choice that starts at it),
-// or per 16 bits. A register past PDU address 65535 does not exist, so its row names no
-// reference and no address. After a failed read the heading names the failure and there are no
-// rows.
+// or per 16 bits. A register past PDU address 65535 does not exist: its row counts on from the
+// last. After a failed read the heading names the failure and there are no rows.
 
 #include <cstdint>
 #include <span>

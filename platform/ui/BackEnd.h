@@ -48,6 +48,15 @@ void EndDialog(NativeWindow* dialog, int result);
 // From now on the window delivers nothing to its host, which is going away.
 void ReleaseHost(NativeWindow* dialog);
 void DestroyWindow(NativeWindow* window);
+// The window's place on the screen, its frame included; a window not shown yet is given the
+// frame its owner has.
+ControlPlace WindowFrame(NativeWindow* window);
+// Moves the window's frame to frame's place and size.
+void MoveWindowFrame(NativeWindow* window, const ControlPlace& frame);
+// The window that owns this one; null when none does.
+NativeWindow* OwnerOf(NativeWindow* window);
+// The work area of the screen the window is on: the screen less its task bars and panels.
+ControlPlace WorkAreaOf(NativeWindow* window);
 // Shows or hides a window; a window shown comes forward and takes the input.
 void ShowWindow(NativeWindow* window, bool shown);
 bool IsVisible(NativeWindow* window);

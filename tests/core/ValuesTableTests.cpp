@@ -156,17 +156,18 @@ TEST(ValuesTable, BitsInRowsOfSixteenWithTheFirstsReferenceAndAddress) {
                                   u"", u"", u"", u"", u"", u"", u""}));
 }
 
-TEST(ValuesTable, ARegisterPastTheLastAddressHasNoReferenceNorAddress) {
+TEST(ValuesTable, RegistersPastTheLastAddressCountOnFromIt) {
     const std::uint16_t registers[] = {1, 2, 3};
     const ValuesTable table = RegisterValuesTable(Holding(65535, 3), registers, {}, kEnglish);
     ASSERT_EQ(table.rows.size(), 3u);
     EXPECT_EQ(table.rows[0][0], u"465536");
     EXPECT_EQ(table.rows[0][1], u"65535");
-    for (std::size_t row : {1u, 2u}) {
-        EXPECT_EQ(table.rows[row][0], u"") << row;
-        EXPECT_EQ(table.rows[row][1], u"") << row;
-        EXPECT_EQ(table.rows[row][3], WidenAscii(std::to_string(row + 1))) << row;
-    }
+    EXPECT_EQ(table.rows[2][0], u"465536 + 2");
+    EXPECT_EQ(table.rows[2][1], u"65535 + 2");
+    EXPECT_EQ(table.rows[2][3], u"3");
+    const std::vector<std::uint8_t> bits(20, 1);
+    const ValuesTable coils = BitValuesTable({ReadTable::Coils, 65530, 20, kTime}, bits, kEnglish);
+    EXPECT_EQ(coils.rows[1][0], u"065536 + 11");
 }
 
 TEST(ValuesTable, AFailedReadNamesTheFailureAndHasNoRows) {

@@ -5,16 +5,12 @@
 
 namespace {
 
-// An application window of its own that can be resized, in the programs' dialog font.
+// A window that can be resized, in the programs' dialog font.
 constexpr DialogTemplate TestTemplate(UINT id, const WCHAR* caption, DialogRect rect, DWORD extra,
-                                      std::span<const DialogControl> controls) {
-    return {id,
-            caption,
-            rect,
-            WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT | extra,
-            WS_EX_APPWINDOW,
-            {u"MS UI Gothic", 9},
-            controls};
+                                      std::span<const DialogControl> controls,
+                                      DWORD exStyle = WS_EX_APPWINDOW) {
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT | extra;
+    return {id, caption, rect, style, exStyle, {u"MS UI Gothic", 9}, controls};
 }
 
 constexpr DialogControl kControls[] = {
@@ -27,8 +23,8 @@ constexpr DialogControl kControls[] = {
 };
 static_assert(rc::ControlIdsDistinct(kControls));
 
-constexpr DialogTemplate kTestDialog =
-    TestTemplate(IDD_TEST_DIALOG, kTestDialogCaption, {0, 0, 160, 90}, WS_MINIMIZEBOX, kControls);
+constexpr DialogTemplate kTestDialog = TestTemplate(
+    IDD_TEST_DIALOG, kTestDialogCaption, {0, 0, 160, 90}, WS_VISIBLE | WS_MINIMIZEBOX, kControls);
 
 constexpr DialogControl kListControls[] = {
     {ControlKind::LText, -1, u"Rows:", {7, 7, 100, 8}, rc::kLTextStyle},
@@ -37,10 +33,17 @@ constexpr DialogControl kListControls[] = {
 };
 static_assert(rc::ControlIdsDistinct(kListControls));
 
-constexpr DialogTemplate kListTestDialog =
-    TestTemplate(IDD_TEST_LIST_DIALOG, kListTestDialogCaption, {0, 0, 200, 132}, 0, kListControls);
+constexpr DialogTemplate kListTestDialog = TestTemplate(
+    IDD_TEST_LIST_DIALOG, kListTestDialogCaption, {0, 0, 200, 132}, WS_VISIBLE, kListControls);
 
-constexpr const DialogTemplate* kDialogs[] = {&kTestDialog, &kListTestDialog};
+// Shown only when asked, as the windows beside the master window are.
+constexpr DialogControl kOwnedControls[] = {
+    rc::PushButton(u"Owned", IDC_TEST_OWNED_BUTTON, {7, 7, 50, 14}),
+};
+constexpr DialogTemplate kOwnedTestDialog = TestTemplate(
+    IDD_TEST_OWNED_DIALOG, kOwnedTestDialogCaption, {0, 0, 240, 120}, 0, kOwnedControls, 0);
+
+constexpr const DialogTemplate* kDialogs[] = {&kTestDialog, &kListTestDialog, &kOwnedTestDialog};
 
 }  // namespace
 
