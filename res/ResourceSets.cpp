@@ -56,8 +56,8 @@ struct TrafficTexts {
 
 constexpr TrafficTexts TrafficTextsIn(Language language) {
     return language == Language::English
-               ? TrafficTexts{u"Traffic and values", u"Traffic and values..."}
-               : TrafficTexts{u"通信ログと値", u"通信ログと値..."};
+               ? TrafficTexts{u"Traffic and values", u"&Traffic and values..."}
+               : TrafficTexts{u"通信ログと値", u"通信ログと値(&T)..."};
 }
 
 // One string table of two parts.

@@ -31,7 +31,7 @@ TEST_F(NettapWindowTest, WindowMenuEndsWithASeparatorThenTheTrafficAndAboutItems
     ASSERT_GE(items.size(), 3u);
     EXPECT_EQ(items[items.size() - 3].flags, MF_SEPARATOR);
     EXPECT_EQ(items[items.size() - 2].id, IDM_TRAFFIC);
-    EXPECT_EQ(items[items.size() - 2].text, u"Traffic and values...");
+    EXPECT_EQ(items[items.size() - 2].text, u"&Traffic and values...");
     EXPECT_EQ(items.back().id, IDM_ABOUTBOX);
     EXPECT_EQ(items.back().text, u"&About Nettap...");
 }

@@ -147,6 +147,7 @@ TEST_P(EachBuild, HasItsOwnCaptionAboutBoxAndAboutItem) {
     EXPECT_EQ(resources.strings[0].id, IDS_ABOUTBOX);
     EXPECT_EQ(resources.strings[0].text, build.aboutItem);
     EXPECT_NE(build.aboutItem.find(u"&A"), std::u16string::npos);  // the mnemonic A
+    EXPECT_NE(build.trafficItem.find(u"&T"), std::u16string::npos);  // and T
     EXPECT_EQ(resources.strings[1].id, IDS_TRAFFIC);
     EXPECT_EQ(resources.strings[1].text, build.trafficItem);
     EXPECT_EQ(Template(resources, IDD_TRAFFIC_DIALOG).caption, build.trafficCaption);
@@ -157,19 +158,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BuildTexts{"NettapEnglish", NettapEnglishResources, kLangEnglish,
                                u"Modbus/TCP Master Sample Program", u"About Nettap",
                                u"Nettap\u3001Version 1.0", u"&About Nettap...",
-                               u"Traffic and values", u"Traffic and values..."},
+                               u"Traffic and values", u"&Traffic and values..."},
                     BuildTexts{"NettapJapanese", NettapJapaneseResources, kLangJapanese,
                                u"Modbus/TCPマスタ 通信サンプルプログラム", u"Nettap について",
                                u"Nettap\u3001バージョン 1.0", u"Nettapについて(&A)...",
-                               u"通信ログと値", u"通信ログと値..."},
+                               u"通信ログと値", u"通信ログと値(&T)..."},
                     BuildTexts{"LinetapEnglish", LinetapEnglishResources, kLangEnglish,
                                u"Modbus/RTU Master Sample Program", u"About Linetap",
                                u"Linetap Version 1.0", u"&About Linetap...", u"Traffic and values",
-                               u"Traffic and values..."},
+                               u"&Traffic and values..."},
                     BuildTexts{"LinetapJapanese", LinetapJapaneseResources, kLangJapanese,
                                u"Modbus/RTUマスタ 通信サンプルプログラム", u"Linetap について",
                                u"Linetap\u3001バージョン 1.0", u"Linetapについて(&A)...",
-                               u"通信ログと値", u"通信ログと値..."}),
+                               u"通信ログと値", u"通信ログと値(&T)..."}),
     [](const auto& info) { return info.param.name; });
 
 const WCHAR* StringOf(const ResourceModule& resources, UINT id) {
