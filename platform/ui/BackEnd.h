@@ -90,6 +90,8 @@ ControlPlace ClientRect(NativeWindow* window);
 int AddComboString(NativeWindow* combo, const char16_t* text);
 // Selects item index of a drop-down box, its text into the edit part: index, or -1.
 int SetComboSelection(NativeWindow* combo, int index);
+// The drop-down box's item selected; -1 when none is.
+int ComboSelection(NativeWindow* combo);
 // Gives an edit the completion list of source; false when the window is no edit.
 bool AttachAutoComplete(NativeWindow* edit, AutoCompleteSource source);
 

@@ -124,6 +124,9 @@ inline constexpr DWORD kMultilineTextStyle = WS_CHILD | WS_VISIBLE | WS_BORDER |
                                              ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY;
 inline constexpr DWORD kComboBoxStyle =
     WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWN;
+// A drop-down box whose text is only ever one of its items.
+inline constexpr DWORD kDropDownListStyle =
+    WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
 inline constexpr DWORD kLTextStyle = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
 inline constexpr DWORD kGroupBoxStyle = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
 inline constexpr DWORD kNetAddressStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
@@ -146,6 +149,9 @@ constexpr DialogControl MultilineText(int id, DialogRect rect) {
 }
 constexpr DialogControl ComboBox(int id, DialogRect rect) {
     return {ControlKind::ComboBox, id, nullptr, rect, kComboBoxStyle};
+}
+constexpr DialogControl DropDownList(int id, DialogRect rect) {
+    return {ControlKind::ComboBox, id, nullptr, rect, kDropDownListStyle};
 }
 constexpr DialogControl LText(const WCHAR* text, DialogRect rect, DWORD extra = 0) {
     return {ControlKind::LText, -1, text, rect, kLTextStyle | extra};

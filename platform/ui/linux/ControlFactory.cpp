@@ -61,6 +61,7 @@ QWidget* CreateWidget(const DialogControl& control, QWidget* dialog) {
             return new QLineEdit(dialog);
         case ControlKind::ComboBox: {
             auto* combo = new QComboBox(dialog);
+            if ((control.style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST) return combo;
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCompleter(nullptr);

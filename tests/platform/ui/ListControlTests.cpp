@@ -156,6 +156,17 @@ TEST_F(ListControl, ControlCCopiesThePreambleTheHeadingsAndTheRowsSelected) {
               u"Layer 1.0\nTime\tFunction\tStatus\nr1\tr1 call\tr1 ok\nr2\tr2 call\tr2 ok\n");
 }
 
+TEST_F(ListControl, ADropDownListTellsTheDialogOfEachChoiceTheUserMakes) {
+    for (const WCHAR* item : {u"int32", u"uint32", u"float32"}) dialog_.m_choice.AddString(item);
+    EXPECT_EQ(dialog_.m_choice.SetCurSel(2), 2);
+    EXPECT_EQ(dialog_.m_choice.GetCurSel(), 2);
+    EXPECT_TRUE(dialog_.m_choices.empty());  // the program's own choice is no user's
+    back_end_input::Press(dialog_.m_choice.Handle(), Key::Up);
+    back_end_input::Press(dialog_.m_choice.Handle(), Key::Home);
+    EXPECT_EQ(dialog_.m_choices, (std::vector<int>{1, 0}));
+    EXPECT_EQ(dialog_.m_choice.GetCurSel(), 0);
+}
+
 TEST_F(ListControl, NewRowsInPlaceOfTheOldAreNoneSelected) {
     list().AppendRows(Rows(0, 3));
     Press(Key::End);

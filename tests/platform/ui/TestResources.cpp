@@ -30,6 +30,7 @@ constexpr DialogControl kListControls[] = {
     {ControlKind::LText, -1, u"Rows:", {7, 7, 100, 8}, rc::kLTextStyle},
     rc::ListView(IDC_TEST_LIST, {7, 18, 186, 90}),
     rc::PushButton(u"After", IDC_TEST_AFTER_LIST, {7, 112, 50, 14}),
+    rc::DropDownList(IDC_TEST_CHOICE, {64, 112, 60, 60}),
 };
 static_assert(rc::ControlIdsDistinct(kListControls));
 
