@@ -29,6 +29,8 @@ inline constexpr UINT IDS_WORD_EXCEPTION = 120;
 inline constexpr UINT IDS_WORD_SENT = 121;
 inline constexpr UINT IDS_WORD_RECEIVED = 122;
 inline constexpr UINT IDR_MAINFRAME = 128;
+inline constexpr UINT IDM_ABOUTBOX = 0x0010;
+inline constexpr UINT IDM_TRAFFIC = 0x0020;
 // The values table's heading and column headers, and the traffic list's column headers.
 inline constexpr UINT IDS_WORD_ONE_REGISTER = 140;
 inline constexpr UINT IDS_WORD_ONE_BIT = 141;
@@ -47,8 +49,6 @@ inline constexpr UINT IDS_WORD_STATUS_HEADER = 153;
 inline constexpr UINT IDS_WORD_DECODED_HEADER = 154;
 inline constexpr UINT IDS_WORD_REQUEST_HEADER = 155;
 inline constexpr UINT IDS_WORD_RESPONSE_HEADER = 156;
-inline constexpr UINT IDM_ABOUTBOX = 0x0010;
-inline constexpr UINT IDM_TRAFFIC = 0x0020;
 
 inline constexpr int IDC_BTN_NEW = 1001;
 inline constexpr int IDC_BTN_CONNECT = 1002;
