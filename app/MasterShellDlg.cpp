@@ -1,9 +1,6 @@
 #include "MasterShellDlg.h"
 
-#include <algorithm>
-
 #include "AboutDlg.h"
-#include "LibraryFunctions.h"
 #include "platform/ui/Paint.h"
 #include "res/resource.h"
 
@@ -15,10 +12,8 @@ int CenteredIconOrigin(int clientExtent, int iconExtent) {
     return (clientExtent - iconExtent + 1) / 2;
 }
 
-CMasterShellDlg::CMasterShellDlg(const char* newContextFunction)
-    : m_hIcon(LoadIconW(IDR_MAINFRAME)),
-      m_trafficDlg(this, m_ctx),
-      m_newContextFunction(newContextFunction) {}
+CMasterShellDlg::CMasterShellDlg()
+    : m_hIcon(LoadIconW(IDR_MAINFRAME)), m_trafficDlg(this, m_calls) {}
 
 BOOL CMasterShellDlg::OnInitDialog() {
     CModbusMasterDlg::OnInitDialog();
@@ -49,46 +44,6 @@ const MessageMap* CMasterShellDlg::GetMessageMap() const {
     };
     static const MessageMap map{CModbusMasterDlg::GetMessageMap(), entries};
     return &map;
-}
-
-LRESULT CMasterShellDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    const int id = static_cast<int>(LOWORD(wParam));
-    const char* function = message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED
-                               ? LibraryFunctionOf(id, m_newContextFunction)
-                               : nullptr;
-    // With the traffic window closed, a click runs exactly as it would without it.
-    if (function == nullptr || !m_trafficDlg.IsOpen()) {
-        return CModbusMasterDlg::WindowProc(message, wParam, lParam);
-    }
-    m_trafficDlg.BeginClick();
-    const LRESULT result = CModbusMasterDlg::WindowProc(message, wParam, lParam);
-    m_trafficDlg.EndClick(function, m_status);
-    TakeReadValues(id);
-    return result;
-}
-
-void CMasterShellDlg::TakeReadValues(int readButtonId) {
-    if (!ReturnedCount()) return;
-    const auto bits = std::span<const std::uint8_t>(m_readBits)
-                          .first(std::min<std::size_t>(m_nb, std::size(m_readBits)));
-    const auto registers = std::span<const std::uint16_t>(m_readRegs)
-                               .first(std::min<std::size_t>(m_nb, std::size(m_readRegs)));
-    switch (readButtonId) {
-        case IDC_BTN_READ_BITS:
-            m_trafficDlg.TakeBits(ReadTable::Coils, m_addr, bits);
-            break;
-        case IDC_BTN_READ_INPUT_BITS:
-            m_trafficDlg.TakeBits(ReadTable::DiscreteInputs, m_addr, bits);
-            break;
-        case IDC_BTN_READ_REGISTERS:
-            m_trafficDlg.TakeRegisters(ReadTable::HoldingRegisters, m_addr, registers);
-            break;
-        case IDC_BTN_READ_INPUT_REGISTERS:
-            m_trafficDlg.TakeRegisters(ReadTable::InputRegisters, m_addr, registers);
-            break;
-        default:
-            break;
-    }
 }
 
 void CMasterShellDlg::OnOK() {

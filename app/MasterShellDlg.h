@@ -12,14 +12,11 @@ int CenteredIconOrigin(int clientExtent, int iconExtent);
 
 class CMasterShellDlg : public CModbusMasterDlg {
 protected:
-    // newContextFunction: the library function the creation button calls.
-    explicit CMasterShellDlg(const char* newContextFunction);
+    CMasterShellDlg();
 
     // The shell steps of the window's opening; the program's own steps follow them.
     BOOL OnInitDialog() override;
     const MessageMap* GetMessageMap() const override;
-    // A click that calls the library, while the traffic window is open, becomes its row.
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The traffic window goes before the window that owns it.
     void OnOK() override;
     void OnCancel() override;
@@ -33,9 +30,4 @@ protected:
 
 private:
     friend struct MasterShellInspector;  // tests reach the traffic window
-
-    // After a read that returned its count, its values for the traffic window.
-    void TakeReadValues(int readButtonId);
-
-    const char* m_newContextFunction;
 };

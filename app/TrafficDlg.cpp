@@ -1,17 +1,41 @@
 #include "TrafficDlg.h"
 
 #include "core/AsciiText.h"
-#include "core/ModbusReadErrno.h"
-#include "core/StatusLine.h"
 #include "core/TrafficRow.h"
+#include "core/WholeNumber.h"
 #include "core/WireTrace.h"
-#include "platform/crt/Conversion.h"
-#include "platform/sys/CallError.h"
 #include "platform/ui/LiveRegion.h"
 #include "res/resource.h"
 
-CTrafficDlg::CTrafficDlg(CWnd* owner, modbus_t* const& context)
-    : CDialogEx(IDD_TRAFFIC_DIALOG, owner), m_ctx(context) {}
+namespace {
+
+// The library takes its timeouts as unsigned 32-bit seconds and microseconds, fewer than a
+// second of these.
+constexpr std::uint32_t kHighestSeconds = 0xFFFFFFFF;
+constexpr std::uint32_t kHighestMicroseconds = 999999;
+
+// The table a read function reads.
+ReadTable TableOf(LibraryFunction read) {
+    switch (read) {
+        case LibraryFunction::ReadBits:
+            return ReadTable::Coils;
+        case LibraryFunction::ReadInputBits:
+            return ReadTable::DiscreteInputs;
+        case LibraryFunction::ReadInputRegisters:
+            return ReadTable::InputRegisters;
+        default:
+            return ReadTable::HoldingRegisters;
+    }
+}
+
+}  // namespace
+
+CTrafficDlg::CTrafficDlg(CWnd* owner, CallPath& calls)
+    : CDialogEx(IDD_TRAFFIC_DIALOG, owner), m_calls(calls) {}
+
+CTrafficDlg::~CTrafficDlg() {
+    m_calls.RemoveObserver(*this);
+}
 
 void CTrafficDlg::DoDataExchange(CDataExchange* pDX) {
     CDialogEx::DoDataExchange(pDX);
@@ -47,13 +71,14 @@ void CTrafficDlg::Open() {
     if (Handle() == nullptr && !Create()) return;
     const bool wasOpen = IsOpen();
     ShowWindow(SW_SHOW);
-    if (!wasOpen) TakeContext();
+    if (wasOpen) return;
+    m_calls.AddObserver(*this);
+    ShowTimeouts();
 }
 
 void CTrafficDlg::Close() {
-    ShowTaken();
-    if (m_tracedCtx != nullptr && m_tracedCtx == m_ctx) modbus_set_debug(m_ctx, FALSE);
-    m_tracedCtx = nullptr;
+    ShowCalls();
+    m_calls.RemoveObserver(*this);
     ShowWindow(SW_HIDE);
 }
 
@@ -63,9 +88,43 @@ void CTrafficDlg::OnCancel() {
     Close();
 }
 
-void CTrafficDlg::TakeContext() {
-    m_tracedCtx = m_ctx;
-    if (m_ctx != nullptr) modbus_set_debug(m_ctx, TRUE);
+// The trace goes on for the one call and into the capture.
+void CTrafficDlg::OnCallStarting(LibraryFunction, modbus_t* context) {
+    m_headerLength = 0;
+    if (context != nullptr) {
+        modbus_set_debug(context, TRUE);
+        m_headerLength = modbus_get_header_length(context);
+    }
+    m_capture.Start();
+}
+
+void CTrafficDlg::OnCallRecorded(const CallRecord& record) {
+    std::string trace = m_capture.Stop();
+    // After a free the context is gone; a creation's new one traces nothing yet.
+    if (record.context != nullptr) modbus_set_debug(record.context, FALSE);
+    if (m_unshownCalls.size() == kKeptTrafficRows) m_unshownCalls.pop_front();
+    m_unshownCalls.push_back({record, std::move(trace), m_headerLength});
+    KeepReadValues(record);
+    ShowCallsSoon();
+    const LibraryFunction f = record.function;
+    if (f == LibraryFunction::NewRtu || f == LibraryFunction::NewTcp ||
+        f == LibraryFunction::Free) {
+        ShowTimeouts();  // a new context, or none
+    }
+}
+
+void CTrafficDlg::KeepReadValues(const CallRecord& record) {
+    if (FunctionRow(record.function).shape != CallShape::Read || record.errorNumber != 0) return;
+    ReadShown& read = m_unshownRead;
+    read.table = TableOf(record.function);
+    read.address = record.arguments.address;
+    read.isBits = read.table == ReadTable::Coils || read.table == ReadTable::DiscreteInputs;
+    read.bits.assign(record.readBits.begin(), record.readBits.end());
+    read.registers.assign(record.readRegisters.begin(), record.readRegisters.end());
+    m_readUnshown = true;
+}
+
+void CTrafficDlg::ShowTimeouts() {
     ShowTimeout(modbus_get_response_timeout, m_editResponseSec, m_editResponseUsec);
     ShowTimeout(modbus_get_byte_timeout, m_editByteSec, m_editByteUsec);
 }
@@ -77,7 +136,8 @@ void CTrafficDlg::ShowTimeout(int (*get)(modbus_t*, std::uint32_t*, std::uint32_
     std::u16string secondsText;
     std::u16string microsecondsText;
     // No context: the fields stay blank.
-    if (m_ctx != nullptr && get(m_ctx, &seconds, &microseconds) == 0) {
+    modbus_t* context = m_calls.Context();
+    if (context != nullptr && get(context, &seconds, &microseconds) == 0) {
         secondsText = WidenAscii(std::to_string(seconds));
         microsecondsText = WidenAscii(std::to_string(microseconds));
     }
@@ -85,107 +145,67 @@ void CTrafficDlg::ShowTimeout(int (*get)(modbus_t*, std::uint32_t*, std::uint32_
     microsecondsField.SetWindowTextW(microsecondsText.c_str());
 }
 
-int CTrafficDlg::DecimalFieldValue(const CWnd& field) {
-    field.GetWindowTextW(m_fieldText, kFieldTextCapacity);
-    return wcstol(m_fieldText, nullptr, 10);
+// A text that fills the field's whole capacity may have been cut, so it is no number read.
+bool CTrafficDlg::WholeFieldValue(const CWnd& field, std::uint32_t highest, std::uint32_t* value) {
+    const int length = field.GetWindowTextW(m_fieldText, kFieldTextCapacity);
+    return length < kFieldTextCapacity - 1 && ReadWholeNumber(m_fieldText, highest, value);
 }
 
-// The library takes its timeouts unsigned: a negative value would reach it as some four billion
-// seconds, so it fails here as the library fails any other value it does not take.
-void CTrafficDlg::SetTimeout(int (*set)(modbus_t*, std::uint32_t, std::uint32_t),
-                             const CEdit& secondsField, const CEdit& microsecondsField) {
-    const int seconds = DecimalFieldValue(secondsField);
-    const int microseconds = DecimalFieldValue(microsecondsField);
-    int ret = -1;
-    BeginLibraryCall();
-    if (seconds < 0 || microseconds < 0) {
-        errno = EINVAL;
-    } else {
-        ret = set(m_ctx, static_cast<std::uint32_t>(seconds),
-                  static_cast<std::uint32_t>(microseconds));
-    }
-    if (ret == -1) FormatErrorText(m_errText, kErrTextCapacity, &m_converted, modbus_read_errno());
-    FormatReturnValueLine(m_status, kStatusCapacity, ret, ret == -1 ? m_errText : kSuccessText);
+// A field that holds no timeout the library takes would reach it as another (a negative value
+// as some four billion seconds, a text as 0, which turns a byte timeout off): the set fails
+// untried, as the library fails any other value it does not take. Whatever the outcome, the
+// fields then show what the context holds.
+void CTrafficDlg::SetTimeout(LibraryFunction setter, const CEdit& secondsField,
+                             const CEdit& microsecondsField) {
+    CallRequest request{.function = setter};
+    const bool typed =
+        WholeFieldValue(secondsField, kHighestSeconds, &request.arguments.seconds) &&
+        WholeFieldValue(microsecondsField, kHighestMicroseconds, &request.arguments.microseconds);
+    request.refusal = typed ? 0 : EINVAL;
+    m_calls.Make(request, {m_ret, m_errno, m_errText, m_status, m_converted});
     m_editTimeoutReturn.SetWindowTextW(m_status);
+    ShowTimeouts();
 }
 
 void CTrafficDlg::OnBnClickedBtnSetResponseTimeout() {
-    SetTimeout(modbus_set_response_timeout, m_editResponseSec, m_editResponseUsec);
+    SetTimeout(LibraryFunction::SetResponseTimeout, m_editResponseSec, m_editResponseUsec);
 }
 
 void CTrafficDlg::OnBnClickedBtnSetByteTimeout() {
-    SetTimeout(modbus_set_byte_timeout, m_editByteSec, m_editByteUsec);
+    SetTimeout(LibraryFunction::SetByteTimeout, m_editByteSec, m_editByteUsec);
 }
 
 void CTrafficDlg::OnBnClickedBtnClearTraffic() {
-    m_takenClicks.clear();
+    m_unshownCalls.clear();
     m_editTraffic.SetWindowTextW(u"");
 }
 
-void CTrafficDlg::BeginClick() {
-    m_headerLength = m_ctx != nullptr ? modbus_get_header_length(m_ctx) : 0;
-    m_clickTime = LocalTimeNow();
-    m_capture.Start();
-    m_clickStart = std::chrono::steady_clock::now();
-}
-
-void CTrafficDlg::EndClick(const char* function, const WCHAR* status) {
-    const auto duration = std::chrono::steady_clock::now() - m_clickStart;
-    if (m_takenClicks.size() == kKeptTrafficRows) m_takenClicks.pop_front();
-    m_takenClicks.push_back({m_clickTime, function,
-                             std::chrono::duration_cast<std::chrono::microseconds>(duration),
-                             status, m_capture.Stop(), m_headerLength});
-    ShowTakenSoon();
-    if (m_ctx != m_tracedCtx) TakeContext();  // a new context, or none
-}
-
-void CTrafficDlg::TakeRegisters(ReadTable table, int address,
-                                std::span<const std::uint16_t> registers) {
-    m_takenRead.registers.assign(registers.begin(), registers.end());
-    TakeRead(table, address, false);
-}
-
-void CTrafficDlg::TakeBits(ReadTable table, int address, std::span<const std::uint8_t> bits) {
-    m_takenRead.bits.assign(bits.begin(), bits.end());
-    TakeRead(table, address, true);
-}
-
-void CTrafficDlg::TakeRead(ReadTable table, int address, bool isBits) {
-    m_takenRead.table = table;
-    m_takenRead.address = address;
-    m_takenRead.isBits = isBits;
-    m_readTaken = true;
-    ShowTakenSoon();
-}
-
-void CTrafficDlg::ShowTakenSoon() {
-    if (!m_showTimerSet) m_showTimerSet = SetTimer(kShowTakenTimer, kShowTakenAfterMs) != 0;
+void CTrafficDlg::ShowCallsSoon() {
+    if (!m_showTimerSet) m_showTimerSet = SetTimer(kShowCallsTimer, kShowCallsAfterMs) != 0;
 }
 
 void CTrafficDlg::OnTimer(UINT_PTR idEvent) {
-    if (idEvent == kShowTakenTimer) ShowTaken();
+    if (idEvent == kShowCallsTimer) ShowCalls();
 }
 
-void CTrafficDlg::ShowTaken() {
-    if (m_showTimerSet) KillTimer(kShowTakenTimer);
+void CTrafficDlg::ShowCalls() {
+    if (m_showTimerSet) KillTimer(kShowCallsTimer);
     m_showTimerSet = false;
-    if (!m_takenClicks.empty()) {
+    if (!m_unshownCalls.empty()) {
         std::u16string rows;
-        for (const TakenClick& click : m_takenClicks) {
+        for (const WatchedCall& call : m_unshownCalls) {
             if (!rows.empty()) rows += u"\r\n";
-            rows += TrafficRow({click.started, click.function, click.duration, click.status.c_str(),
-                                ParseWireTrace(click.trace), click.headerLength},
-                               m_words);
+            rows += TrafficRow(call.record, ParseWireTrace(call.trace), call.headerLength, m_words);
         }
-        m_takenClicks.clear();
+        m_unshownCalls.clear();
         m_editTraffic.AppendLines(rows.c_str(), kKeptTrafficRows);
     }
-    if (m_readTaken) {
-        const TakenRead& read = m_takenRead;
+    if (m_readUnshown) {
+        const ReadShown& read = m_unshownRead;
         const std::u16string values =
             read.isBits ? FormatBitValues(read.table, read.address, read.bits, m_words)
                         : FormatRegisterValues(read.table, read.address, read.registers, m_words);
         m_editValues.SetWindowTextW(values.c_str());
-        m_readTaken = false;
+        m_readUnshown = false;
     }
 }

@@ -1,56 +1,48 @@
 #pragma once
 
-// The traffic and values window beside a master window: a row for each click of the master
-// window that calls the library, with the frames libmodbus's own debug trace shows; the values of
-// the last read; and the current context's response and byte timeouts, each with its setter.
-// While it is closed the master window's clicks run exactly as they would without it: the trace
-// is on only while it is open.
+// The traffic and values window beside a master window: a row for each library call made
+// through the master window's call path, with the frames libmodbus's own debug trace shows; the
+// values of the last read; and the current context's response and byte timeouts, each with its
+// setter, whose clicks are calls of the same path. While it is closed it watches no call, and
+// the master window's clicks run exactly as they would without it: the trace is on only for a
+// call it watches.
 //
-// A click only takes its trace and values; the window shows what it has taken a moment later, all
-// at once, so that a click costs the trace and little more, and a quick run of clicks lays the
-// list and the values out once rather than once a click.
+// A call only leaves its record and trace here; the window shows them a moment later, all at
+// once, so that a click costs the trace and little more, and a quick run of clicks lays the list
+// and the values out once rather than once a click.
 
-#include <chrono>
 #include <cstdint>
 #include <deque>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "TrafficWordsLoader.h"
+#include "core/CallPath.h"
 #include "core/ModbusMasterDlg.h"
 #include "core/ReadValues.h"
-#include "platform/sys/LocalTime.h"
 #include "platform/sys/OutputCapture.h"
+#include "platform/ui/Dialog.h"
 
 inline constexpr int kKeptTrafficRows = 1000;
-// How long the window waits after a click before it shows what it has taken: soon enough to
-// follow a click, long enough to gather a quick run of them.
-inline constexpr UINT kShowTakenAfterMs = 50;
-inline constexpr UINT_PTR kShowTakenTimer = 1;  // the window's one timer, which brings that moment
+// How long the window waits after a call before it shows it: soon enough to follow a click,
+// long enough to gather a quick run of them.
+inline constexpr UINT kShowCallsAfterMs = 50;
+inline constexpr UINT_PTR kShowCallsTimer = 1;  // the window's one timer, which brings that moment
 
-class CTrafficDlg : public CDialogEx {
+class CTrafficDlg : public CDialogEx, private CallObserver {
 public:
-    // context: the owner's current context, read whenever this window needs it.
-    CTrafficDlg(CWnd* owner, modbus_t* const& context);
+    // calls: the owner's call path, on whose current context this window works.
+    CTrafficDlg(CWnd* owner, CallPath& calls);
+    ~CTrafficDlg() override;
 
     // Opens the window, or brings it forward when it is open already.
     void Open();
-    // Closes the window and turns the trace off.
+    // Closes the window; it watches no more calls.
     void Close();
     BOOL IsOpen() const { return IsWindowVisible(); }
 
-    // Around one click of the owner that calls the library: the trace is taken from the call,
-    // and the click becomes a row with the owner's status line.
-    void BeginClick();
-    void EndClick(const char* function, const WCHAR* status);
-
-    // The values of the owner's last read.
-    void TakeRegisters(ReadTable table, int address, std::span<const std::uint16_t> registers);
-    void TakeBits(ReadTable table, int address, std::span<const std::uint8_t> bits);
-
-    // Whether the window shows every click and read it has taken.
-    bool ShowsAllTaken() const { return !m_showTimerSet; }
+    // Whether the window shows every call and read it has watched.
+    bool ShowsEveryCall() const { return !m_showTimerSet; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -65,39 +57,37 @@ private:
     void OnBnClickedBtnClearTraffic();
     void OnTimer(UINT_PTR idEvent);
 
-    // The read's table and address, its values just taken.
-    void TakeRead(ReadTable table, int address, bool isBits);
-    // The rows and the values taken since the window last showed them, shown now, or a moment
-    // from now.
-    void ShowTaken();
-    void ShowTakenSoon();
+    void OnCallStarting(LibraryFunction function, modbus_t* context) override;
+    void OnCallRecorded(const CallRecord& record) override;
 
-    // Turns the trace on for the owner's current context and shows its timeouts.
-    void TakeContext();
+    // The values of a read that returned its count, kept for showing.
+    void KeepReadValues(const CallRecord& record);
+    // The calls and the values kept since the window last showed them, shown now, or a moment
+    // from now.
+    void ShowCalls();
+    void ShowCallsSoon();
+
+    // The current context's timeouts as the library holds them; blank without a context.
+    void ShowTimeouts();
     void ShowTimeout(int (*get)(modbus_t*, std::uint32_t*, std::uint32_t*), CEdit& secondsField,
                      CEdit& microsecondsField);
-    void SetTimeout(int (*set)(modbus_t*, std::uint32_t, std::uint32_t), const CEdit& secondsField,
+    void SetTimeout(LibraryFunction setter, const CEdit& secondsField,
                     const CEdit& microsecondsField);
-    int DecimalFieldValue(const CWnd& field);
+    // A field's text as a whole number up to highest; false for any other text.
+    bool WholeFieldValue(const CWnd& field, std::uint32_t highest, std::uint32_t* value);
 
     const TrafficWords m_words = LoadTrafficWords();  // the rows' and values' words
-    modbus_t* const& m_ctx;
-    modbus_t* m_tracedCtx = nullptr;  // the context whose trace this window turned on
+    CallPath& m_calls;
 
     OutputCapture m_capture;
-    LocalTime m_clickTime;
-    std::chrono::steady_clock::time_point m_clickStart;
-    int m_headerLength = 0;
+    int m_headerLength = 0;  // of the context of the call being watched
 
-    struct TakenClick {
-        LocalTime started;
-        const char* function;
-        std::chrono::microseconds duration;
-        std::u16string status;
-        std::string trace;
+    struct WatchedCall {
+        CallRecord record;
+        std::string trace;  // the library's trace of the call alone
         int headerLength;
     };
-    struct TakenRead {
+    struct ReadShown {
         ReadTable table{};
         int address = 0;
         bool isBits = false;
@@ -105,15 +95,18 @@ private:
         std::vector<std::uint16_t> registers;
         std::vector<std::uint8_t> bits;
     };
-    std::deque<TakenClick> m_takenClicks;  // never more than the list keeps
-    TakenRead m_takenRead;
-    bool m_readTaken = false;
+    std::deque<WatchedCall> m_unshownCalls;  // never more than the list keeps
+    ReadShown m_unshownRead;
+    bool m_readUnshown = false;
     bool m_showTimerSet = false;
 
+    // The setters' outcome, kept as the master window keeps its calls'.
     std::size_t m_converted{};
     WCHAR m_status[kStatusCapacity]{};
     WCHAR m_errText[kErrTextCapacity]{};
     WCHAR m_fieldText[kFieldTextCapacity]{};
+    int m_errno{};
+    int m_ret{};
 
     CEdit m_editResponseSec;
     CEdit m_editResponseUsec;

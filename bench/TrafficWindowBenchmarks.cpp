@@ -38,7 +38,7 @@ int ShownRows(CNettapDlg& dialog) {
 
 // Whether the traffic window has shown every click it took, waiting for it as long as it takes.
 bool AwaitShown(CNettapDlg& dialog) {
-    return QTest::qWaitFor([&] { return MasterShellInspector::Traffic(dialog).ShowsAllTaken(); },
+    return QTest::qWaitFor([&] { return MasterShellInspector::Traffic(dialog).ShowsEveryCall(); },
                            10000);
 }
 
@@ -120,8 +120,8 @@ void TrafficWindowShow(benchmark::State& state, const Workload& read) {
         open.Click();
     };
     const auto show = [&] {
-        if (traffic.ShowsAllTaken()) ++shownEarly;
-        traffic.SendMessage(WM_TIMER, kShowTakenTimer);
+        if (traffic.ShowsEveryCall()) ++shownEarly;
+        traffic.SendMessage(WM_TIMER, kShowCallsTimer);
     };
     const std::vector<ClickSide> sides{
         {"show", prepareAndClick, {&openLength}, show, {&list, &values}, true}};

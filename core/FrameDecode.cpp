@@ -1,16 +1,10 @@
 #include "FrameDecode.h"
 
-// <cerrno> first: the library's header falls back to socket error codes for any errno value
-// not yet defined when it is read.
-// clang-format off
-#include <cerrno>
-#include <modbus.h>
-// clang-format on
-
 #include <cstdio>
 
 #include "AsciiText.h"
 #include "platform/sys/ErrorText.h"
+#include "platform/sys/LibModbus.h"
 
 namespace {
 

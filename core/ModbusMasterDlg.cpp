@@ -1,9 +1,6 @@
 #include "ModbusMasterDlg.h"
 
-#include "ModbusReadErrno.h"
-#include "StatusLine.h"
 #include "platform/crt/Conversion.h"
-#include "platform/crt/Format.h"
 #include "platform/ui/LiveRegion.h"
 #include "res/resource.h"
 
@@ -68,45 +65,8 @@ int CModbusMasterDlg::DecimalFieldValue(const CWnd& field) {
     return wcstol(m_fieldText, nullptr, 10);
 }
 
-void CModbusMasterDlg::ReportFailure() {
-    RecordError(modbus_read_errno());
-}
-
-void CModbusMasterDlg::RecordError(int errorNumber) {
-    m_errno = errorNumber;
-    FormatErrorText(m_errText, kErrTextCapacity, &m_converted, m_errno);
-}
-
-void CModbusMasterDlg::ComposeReturnValueStatus(bool success) {
-    if (!success) ReportFailure();
-    ComposeReturnValueLine(success ? kSuccessText : m_errText);
-}
-
-void CModbusMasterDlg::ComposeReturnValueLine(const WCHAR* text) {
-    FormatReturnValueLine(m_status, kStatusCapacity, m_ret, text);
-}
-
-// A count that is neither the one asked for nor the library's -1 (a length outside 16 bits goes
-// on the wire cut to its low bits) comes with no error number, so errno would show some earlier
-// call's failure. The answer is called what libmodbus calls an answer whose quantity is not the
-// request's: invalid data.
-void CModbusMasterDlg::ComposeCountStatus() {
-    if (m_ret == -1 || ReturnedCount()) {
-        ComposeReturnValueStatus(m_ret != -1);
-        return;
-    }
-    RecordError(EMBBADDATA);
-    ComposeReturnValueLine(m_errText);
-}
-
-void CModbusMasterDlg::ComposeErrnoStatus(bool success) {
-    if (!success) ReportFailure();
-    _snwprintf_s(m_status, kStatusCapacity, _TRUNCATE, u"errno = %d : %s\n", success ? 0 : m_errno,
-                 success ? kSuccessText : m_errText);
-}
-
-void CModbusMasterDlg::ComposeNoResultStatus() {
-    _snwprintf_s(m_status, kStatusCapacity, _TRUNCATE, u"No return value\n");
+void CModbusMasterDlg::MakeCall(const CallRequest& request) {
+    m_calls.Make(request, {m_ret, m_errno, m_errText, m_status, m_converted});
 }
 
 void CModbusMasterDlg::ShowStatus() {

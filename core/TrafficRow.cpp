@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "AsciiText.h"
+#include "CallArgumentsText.h"
 #include "FrameDecode.h"
 
 std::string HexBytes(const std::vector<std::uint8_t>& bytes) {
@@ -17,23 +18,27 @@ std::string HexBytes(const std::vector<std::uint8_t>& bytes) {
     return text;
 }
 
-std::u16string TrafficRow(const TrafficRecord& record, const TrafficWords& words) {
+std::u16string TrafficRow(const CallRecord& record, const WireFrames& frames, int headerLength,
+                          const TrafficWords& words) {
     char head[96];
     const long long micros = record.duration.count();
     std::snprintf(head, sizeof head, "%02d:%02d:%02d.%03d  %s  %lld.%03lld ms  ",
                   record.started.hour, record.started.minute, record.started.second,
-                  record.started.millisecond, record.function, micros / 1000, micros % 1000);
+                  record.started.millisecond, FunctionName(record.function), micros / 1000,
+                  micros % 1000);
     std::u16string row;
     AppendAscii(row, head);
     // The status line without its line end.
-    for (const WCHAR* c = record.status; *c != 0 && *c != u'\n'; ++c) row += *c;
-    const std::u16string decoded = DecodeExchange(record.frames, record.headerLength, words);
+    row += std::u16string_view(record.status).substr(0, record.status.find(u'\n'));
+    const std::u16string arguments = CallArgumentsText(record, words);
+    if (!arguments.empty()) AppendParts(row, "  ", arguments);
+    const std::u16string decoded = DecodeExchange(frames, headerLength, words);
     if (!decoded.empty()) AppendParts(row, "  ", decoded);
-    if (!record.frames.sent.empty()) {
-        AppendParts(row, "  ", words.sent, " ", HexBytes(record.frames.sent));
+    if (!frames.sent.empty()) {
+        AppendParts(row, "  ", words.sent, " ", HexBytes(frames.sent));
     }
-    if (!record.frames.received.empty()) {
-        AppendParts(row, "  ", words.received, " ", HexBytes(record.frames.received));
+    if (!frames.received.empty()) {
+        AppendParts(row, "  ", words.received, " ", HexBytes(frames.received));
     }
     return row;
 }

@@ -6,47 +6,45 @@
 #include "ModbusMasterDlg.h"
 #include "SendTokens.h"
 
-template <typename Value, typename Element>
-void CModbusMasterDlg::RunSingleWrite(const CEdit& addrField, const CEdit& dataField,
-                                      int (*write)(modbus_t*, int, Value), Element& element0) {
+template <typename Element, std::size_t Capacity>
+void CModbusMasterDlg::RunSingleWrite(LibraryFunction function, const CEdit& addrField,
+                                      const CEdit& dataField, Element (&buffer)[Capacity]) {
     WCHAR dataText[kDataTextCapacity];  // the field's text fills it, terminator included
     m_addr = DecimalFieldValue(addrField);
     dataField.GetWindowTextW(dataText, kDataTextCapacity);
-    StoreSendTokens(dataText, &element0, 1);
-    m_ret = DataCall([&] { return write(m_ctx, m_addr, element0); });
-    ComposeReturnValueStatus(m_ret == 1);
+    StoreSendTokens(dataText, &buffer[0], 1);
+    MakeCall(DataRequest(function, m_addr, 1, std::span(buffer).first(1)));
     ShowStatus();
 }
 
 template <typename Element, std::size_t Capacity>
-void CModbusMasterDlg::RunMultipleWrite(const CEdit& addrField, const CEdit& nbField,
-                                        const CEdit& dataField,
-                                        int (*write)(modbus_t*, int, int, const Element*),
+void CModbusMasterDlg::RunMultipleWrite(LibraryFunction function, const CEdit& addrField,
+                                        const CEdit& nbField, const CEdit& dataField,
                                         Element (&source)[Capacity]) {
     WCHAR dataText[kDataTextCapacity];  // the field's text fills it, terminator included
     m_addr = DecimalFieldValue(addrField);
     m_nb = DecimalFieldValue(nbField);
     dataField.GetWindowTextW(dataText, kDataTextCapacity);
-    StoreSendTokens(dataText, source, Capacity);  // every token, whatever the length says
-    m_ret = DataCall([&] { return write(m_ctx, m_addr, m_nb, source); });
-    ComposeCountStatus();
+    StoreSendTokens(dataText, source, Capacity);  // every token, whatever the length
+    MakeCall(DataRequest(function, m_addr, m_nb, source));
     ShowStatus();
 }
 
 void CModbusMasterDlg::OnBnClickedBtnWriteBit() {
-    RunSingleWrite(m_editWriteBitAddr, m_editWriteBitData, modbus_write_bit, m_writeBits[0]);
+    RunSingleWrite(LibraryFunction::WriteBit, m_editWriteBitAddr, m_editWriteBitData, m_writeBits);
 }
 
 void CModbusMasterDlg::OnBnClickedBtnWriteRegister() {
-    RunSingleWrite(m_editWriteRegAddr, m_editWriteRegData, modbus_write_register, m_writeRegs[0]);
+    RunSingleWrite(LibraryFunction::WriteRegister, m_editWriteRegAddr, m_editWriteRegData,
+                   m_writeRegs);
 }
 
 void CModbusMasterDlg::OnBnClickedBtnWriteBits() {
-    RunMultipleWrite(m_editWriteBitsAddr, m_editWriteBitsNb, m_editWriteBitsData, modbus_write_bits,
-                     m_writeBits);
+    RunMultipleWrite(LibraryFunction::WriteBits, m_editWriteBitsAddr, m_editWriteBitsNb,
+                     m_editWriteBitsData, m_writeBits);
 }
 
 void CModbusMasterDlg::OnBnClickedBtnWriteRegisters() {
-    RunMultipleWrite(m_editWriteRegsAddr, m_editWriteRegsNb, m_editWriteRegsData,
-                     modbus_write_registers, m_writeRegs);
+    RunMultipleWrite(LibraryFunction::WriteRegisters, m_editWriteRegsAddr, m_editWriteRegsNb,
+                     m_editWriteRegsData, m_writeRegs);
 }

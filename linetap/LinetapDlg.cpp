@@ -93,12 +93,15 @@ void CLinetapDlg::OnBnClickedBtnNew() {
     const int dataBits = DecimalFieldValue(m_comboDataBit);
     const int stopBits = DecimalFieldValue(m_comboStopBit);
 
-    // A context held before is left as it is: neither closed nor freed.
-    BeginLibraryCall();
-    m_ctx = modbus_new_rtu(devicePath, baud, parity, dataBits, stopBits);
+    CallRequest request{.function = LibraryFunction::NewRtu,
+                        .arguments = {.device = devicePath,
+                                      .baud = baud,
+                                      .parity = parity,
+                                      .dataBits = dataBits,
+                                      .stopBits = stopBits}};
+    MakeCall(request);
     m_devicePath = devicePath;
     m_lineAsked = {baud, parity, dataBits, stopBits};
-    ComposeErrnoStatus(m_ctx != nullptr);
     ShowStatus();
 }
 
@@ -118,10 +121,12 @@ void CLinetapDlg::ForgetLink() {
     ForgetSerialLine(m_ctx);
 }
 
+int CLinetapDlg::UnreadBytes() {
+    return UnreadSerialBytes(m_ctx);
+}
+
 void CLinetapDlg::OnBnClickedBtnSetSlave() {
     const int slave = DecimalFieldValue(m_editSlave);
-    BeginLibraryCall();
-    m_ret = modbus_set_slave(m_ctx, slave);
-    ComposeReturnValueStatus(m_ret != -1);
+    MakeCall({.function = LibraryFunction::SetSlave, .arguments = {.slave = slave}});
     ShowStatus();
 }

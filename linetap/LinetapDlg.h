@@ -19,7 +19,7 @@ using SerialPortLister = std::function<std::vector<SerialPortName>()>;
 class CLinetapDlg : public CMasterShellDlg {
 public:
     explicit CLinetapDlg(SerialPortLister listSerialPorts = ListSerialPorts)
-        : CMasterShellDlg("modbus_new_rtu"), m_listSerialPorts(std::move(listSerialPorts)) {}
+        : m_listSerialPorts(std::move(listSerialPorts)) {}
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -29,6 +29,7 @@ protected:
     int ClaimLink() override;
     void ReleaseLink() override;
     void ForgetLink() override;
+    int UnreadBytes() override;
 
     CComboBox m_comboBaud;
     CComboBox m_comboDataBit;

@@ -1,7 +1,5 @@
 #include "NettapDlg.h"
 
-#include <cerrno>
-
 #include "platform/crt/Conversion.h"
 #include "res/resource.h"
 
@@ -66,13 +64,9 @@ void CNettapDlg::OnBnClickedBtnNew() {
     // A context held before is left as it is: neither closed nor freed. The library would cut
     // a port beyond 16 bits to another port, and would connect to 255.255.255.255 where it
     // cannot read the address; neither exists, so creation fails instead.
-    BeginLibraryCall();
-    if (!IsDottedIpv4(ipText) || port < kLowestPort || port > kHighestPort) {
-        m_ctx = nullptr;
-        errno = EINVAL;
-    } else {
-        m_ctx = modbus_new_tcp(ipText, port);
-    }
-    ComposeErrnoStatus(m_ctx != nullptr);
+    const bool exists = IsDottedIpv4(ipText) && port >= kLowestPort && port <= kHighestPort;
+    MakeCall({.function = LibraryFunction::NewTcp,
+              .arguments = {.ipAddress = ipText, .port = port},
+              .refusal = exists ? 0 : EINVAL});
     ShowStatus();
 }

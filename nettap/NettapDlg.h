@@ -5,9 +5,6 @@
 #include "app/MasterShellDlg.h"
 
 class CNettapDlg : public CMasterShellDlg {
-public:
-    CNettapDlg() : CMasterShellDlg("modbus_new_tcp") {}
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;

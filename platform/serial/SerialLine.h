@@ -6,12 +6,7 @@
 // line runs exactly as asked and belongs to this context alone until it is released, or until
 // the program ends, however it ends.
 
-// <cerrno> first: the library's header falls back to socket error codes for any errno value
-// not yet defined when it is read.
-// clang-format off
-#include <cerrno>
-#include <modbus.h>
-// clang-format on
+#include "platform/sys/LibModbus.h"
 
 struct SerialLineSettings {
     int baud;
@@ -37,3 +32,6 @@ void ReleaseSerialLine(modbus_t* ctx);
 
 // Before the context is freed without a close: its port stays held until the program ends.
 void ForgetSerialLine(modbus_t* ctx);
+
+// The bytes the connected port of ctx holds unread, or -1 when it cannot tell.
+int UnreadSerialBytes(modbus_t* ctx);

@@ -8,9 +8,11 @@
 #include <initializer_list>
 #include <limits>
 
+#include "core/CallRecord.h"
 #include "core/FrameDecode.h"
 #include "core/ReadValues.h"
 #include "core/TrafficRow.h"
+#include "core/WholeNumber.h"
 #include "core/WireTrace.h"
 
 namespace {
@@ -26,8 +28,8 @@ const TrafficWords kEnglish{.coils = u"Coils",
                             .reference = u"reference",
                             .registers = u"registers",
                             .bits = u"bits",
-                            .pairLead = u", 32 bits:",
-                            .fourLead = u", 64-bit float:",
+                            .thirtyTwoBits = u", 32 bits:",
+                            .sixtyFourBitFloat = u", 64-bit float:",
                             .asciiLead = u"ASCII:",
                             .unit = u"unit",
                             .address = u"address",
@@ -44,8 +46,8 @@ const TrafficWords kJapanese{.coils = u"コイル",
                              .reference = u"参照番号",
                              .registers = u"レジスタ",
                              .bits = u"ビット",
-                             .pairLead = u", 32 ビット:",
-                             .fourLead = u", 64 ビット浮動小数点:",
+                             .thirtyTwoBits = u", 32 ビット:",
+                             .sixtyFourBitFloat = u", 64 ビット浮動小数点:",
                              .asciiLead = u"ASCII 文字:",
                              .unit = u"ユニット",
                              .address = u"アドレス",
@@ -133,34 +135,129 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeRow{"NothingSent", {}, {}, 7, u""}),
     [](const auto& info) { return info.param.name; });
 
+CallRecord Record(LibraryFunction function, LocalTime started, int micros, const char16_t* status,
+                  CallArguments arguments = {}) {
+    CallRecord record;
+    record.function = function;
+    record.arguments = std::move(arguments);
+    record.started = started;
+    record.duration = std::chrono::microseconds(micros);
+    record.status = status;
+    return record;
+}
+
 TEST(TrafficRow, GivesTimeFunctionDurationStatusReadingAndBothFramesOnOneLine) {
-    const TrafficRecord record{
-        {9, 5, 7, 42},
-        "modbus_read_registers",
-        std::chrono::microseconds(2345),
-        u"ret = 1 : No error\n",
-        {{0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 1}, {0, 1, 0, 0, 0, 5, 0xFF, 3, 2, 0xAB, 0x0C}},
-        7};
-    EXPECT_EQ(TrafficRow(record, kEnglish),
+    const CallRecord record = Record(LibraryFunction::ReadRegisters, {9, 5, 7, 42}, 2345,
+                                     u"ret = 1 : No error\n", {.address = 0, .count = 1});
+    const WireFrames frames{{0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 1},
+                            {0, 1, 0, 0, 0, 5, 0xFF, 3, 2, 0xAB, 0x0C}};
+    EXPECT_EQ(TrafficRow(record, frames, 7, kEnglish),
               u"09:05:07.042  modbus_read_registers  2.345 ms  ret = 1 : No error  "
               u"unit 255 FC3 address 0 quantity 1  sent 00 01 00 00 00 06 FF 03 00 00 00 01  "
               u"received 00 01 00 00 00 05 FF 03 02 AB 0C");
-    EXPECT_EQ(TrafficRow(record, kJapanese),
+    EXPECT_EQ(TrafficRow(record, frames, 7, kJapanese),
               u"09:05:07.042  modbus_read_registers  2.345 ms  ret = 1 : No error  "
               u"ユニット 255 FC3 アドレス 0 個数 1  送信 00 01 00 00 00 06 FF 03 00 00 00 01  "
               u"受信 00 01 00 00 00 05 FF 03 02 AB 0C");
 }
 
 TEST(TrafficRow, OfACallWithoutFramesHasNoFrameParts) {
-    const TrafficRecord record{{23, 59, 59, 999},
-                               "modbus_free",
-                               std::chrono::microseconds(7),
-                               u"No return value\n",
-                               {},
-                               0};
-    EXPECT_EQ(TrafficRow(record, kEnglish),
+    const CallRecord record =
+        Record(LibraryFunction::Free, {23, 59, 59, 999}, 7, u"No return value\n");
+    EXPECT_EQ(TrafficRow(record, {}, 0, kEnglish),
               u"23:59:59.999  modbus_free  0.007 ms  No return value");
 }
+
+struct ArgumentsRow {
+    const char* name;
+    LibraryFunction function;
+    CallArguments arguments;
+    bool reachedLibrary;
+    const char16_t* row;
+};
+
+class TrafficRowArguments : public testing::TestWithParam<ArgumentsRow> {};
+
+TEST_P(TrafficRowArguments, NameWhatACallThatReachesNoSlaveWasGiven) {
+    const ArgumentsRow& row = GetParam();
+    CallRecord record =
+        Record(row.function, {1, 2, 3, 4}, 10, u"ret = 0 : No error\n", row.arguments);
+    record.reachedLibrary = row.reachedLibrary;
+    EXPECT_EQ(TrafficRow(record, {}, 0, kEnglish), row.row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TrafficRowArguments,
+    testing::Values(
+        ArgumentsRow{"TcpLink",
+                     LibraryFunction::NewTcp,
+                     {.ipAddress = "127.0.0.1", .port = 1502},
+                     true,
+                     u"01:02:03.004  modbus_new_tcp  0.010 ms  ret = 0 : No error  "
+                     u"127.0.0.1:1502"},
+        ArgumentsRow{
+            "SerialLink",
+            LibraryFunction::NewRtu,
+            {.device = "/dev/ttyUSB0", .baud = 19200, .parity = 'E', .dataBits = 8, .stopBits = 1},
+            true,
+            u"01:02:03.004  modbus_new_rtu  0.010 ms  ret = 0 : No error  "
+            u"/dev/ttyUSB0 19200 E 8 1"},
+        ArgumentsRow{"SlaveId",
+                     LibraryFunction::SetSlave,
+                     {.slave = 17},
+                     true,
+                     u"01:02:03.004  modbus_set_slave  0.010 ms  ret = 0 : No error  unit 17"},
+        ArgumentsRow{"Timeout",
+                     LibraryFunction::SetByteTimeout,
+                     {.seconds = 4294967295u, .microseconds = 5},
+                     true,
+                     u"01:02:03.004  modbus_set_byte_timeout  0.010 ms  ret = 0 : No error  "
+                     u"4294967295.000005 s"},
+        ArgumentsRow{"TimeoutNotTyped",
+                     LibraryFunction::SetResponseTimeout,
+                     {},
+                     false,
+                     u"01:02:03.004  modbus_set_response_timeout  0.010 ms  ret = 0 : No error"},
+        ArgumentsRow{"ConnectHasNone",
+                     LibraryFunction::Connect,
+                     {},
+                     true,
+                     u"01:02:03.004  modbus_connect  0.010 ms  ret = 0 : No error"}),
+    [](const auto& info) { return info.param.name; });
+
+struct WholeNumberRow {
+    const char* name;
+    const char16_t* text;
+    std::uint32_t highest;
+    bool read;
+    std::uint32_t value;
+};
+
+class WholeNumbers : public testing::TestWithParam<WholeNumberRow> {};
+
+TEST_P(WholeNumbers, AreDecimalDigitsAloneUpToTheHighest) {
+    const WholeNumberRow& row = GetParam();
+    std::uint32_t value = 12345;
+    EXPECT_EQ(ReadWholeNumber(row.text, row.highest, &value), row.read);
+    EXPECT_EQ(value, row.read ? row.value : 12345u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WholeNumbers,
+    testing::Values(WholeNumberRow{"Zero", u"0", 9, true, 0},
+                    WholeNumberRow{"Highest32Bits", u"4294967295", 0xFFFFFFFF, true, 0xFFFFFFFF},
+                    WholeNumberRow{"Beyond32Bits", u"4294967296", 0xFFFFFFFF, false, 0},
+                    WholeNumberRow{"ElevenDigits", u"99999999999", 0xFFFFFFFF, false, 0},
+                    WholeNumberRow{"LeadingZeros", u"000999999", 999999, true, 999999},
+                    WholeNumberRow{"AMillionMicroseconds", u"1000000", 999999, false, 0},
+                    WholeNumberRow{"Empty", u"", 9, false, 0},
+                    WholeNumberRow{"Letters", u"abc", 0xFFFFFFFF, false, 0},
+                    WholeNumberRow{"Hexadecimal", u"0x10", 0xFFFFFFFF, false, 0},
+                    WholeNumberRow{"Negative", u"-1", 0xFFFFFFFF, false, 0},
+                    WholeNumberRow{"Plus", u"+1", 0xFFFFFFFF, false, 0},
+                    WholeNumberRow{"Blank", u" 1", 0xFFFFFFFF, false, 0},
+                    WholeNumberRow{"FullWidthDigit", u"\uFF11", 0xFFFFFFFF, false, 0}),
+    [](const auto& info) { return info.param.name; });
 
 struct ReferenceRow {
     ReadTable table;

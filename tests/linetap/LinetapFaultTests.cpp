@@ -1,6 +1,6 @@
-// Linetap against a slave that answers one read wrongly, at start addresses Modbus cannot carry,
-// on a line that cannot run as asked or is another's, after clicks in any order, and as the
-// program ends in every way it can, over a pseudo-terminal.
+// Linetap against a slave that answers one read wrongly, at start addresses and with lengths
+// Modbus cannot carry, on a line that cannot run as asked or is another's, after clicks in any
+// order, and as the program ends in every way it can, over a pseudo-terminal.
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,19 +18,13 @@
 
 #include "LinetapWindowFixture.h"
 #include "support/FaultScenarioTest.h"
-#include "support/RefusedAddressTest.h"
+#include "support/RefusedArgumentTest.h"
 
 namespace {
 
 class LinetapFaults : public FaultScenarioTest<CLinetapDlg, Transport::Rtu> {
 protected:
-    void ConnectWindow() override {
-        CreateContext({{IDC_NETADDR, QString::fromStdString(slave_->DevicePath())}});
-        driver_.Type(IDC_EDIT_SLAVE, QString::number(kSlaveId));
-        driver_.Click(IDC_BTN_SET_SLAVE);
-        driver_.Click(IDC_BTN_CONNECT);
-        ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
-    }
+    void ConnectWindow() override { ConnectRtu(slave_->DevicePath(), kSlaveId); }
 };
 
 TEST_P(LinetapFaults, ASuccessLineComesOnlyWithTheRightValues) {
@@ -40,7 +34,7 @@ TEST_P(LinetapFaults, ASuccessLineComesOnlyWithTheRightValues) {
 INSTANTIATE_TEST_SUITE_P(Table, LinetapFaults, testing::ValuesIn(FaultScenarios(Transport::Rtu)),
                          [](const auto& info) { return info.param.name; });
 
-class LinetapRefusedAddresses : public RefusedAddressTest<CLinetapDlg> {
+class LinetapRefusedArguments : public RefusedArgumentTest<CLinetapDlg> {
 protected:
     static constexpr int kSlaveId = 5;
 
@@ -48,20 +42,16 @@ protected:
         std::string error;
         slave_ = SimulatedSlave::OpenRtu(kSlaveId, &error);
         ASSERT_TRUE(slave_) << error;
-        CreateContext({{IDC_NETADDR, QString::fromStdString(slave_->DevicePath())},
-                       {IDC_EDIT_SLAVE, QString::number(kSlaveId)}});
-        driver_.Click(IDC_BTN_SET_SLAVE);
-        driver_.Click(IDC_BTN_CONNECT);
-        ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
+        ConnectRtu(slave_->DevicePath(), kSlaveId);
     }
 };
 
-TEST_P(LinetapRefusedAddresses, FailWithoutAskingTheSlave) {
+TEST_P(LinetapRefusedArguments, FailWithoutAskingTheSlave) {
     RunRow();
     driver_.Click(IDC_BTN_CLOSE);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LinetapRefusedAddresses, testing::ValuesIn(RefusedAddresses()),
+INSTANTIATE_TEST_SUITE_P(Table, LinetapRefusedArguments, testing::ValuesIn(RefusedArguments()),
                          [](const auto& info) { return info.param.name; });
 
 // Connects that libmodbus would report as successes while the line runs otherwise than asked,

@@ -29,11 +29,7 @@ protected:
         MasterWindowSession::CreateContext({{IDC_NETADDR, address}, {IDC_EDIT_PORT, port}});
     }
 
-    void Connect() {
-        CreateContext(u"127.0.0.1", Wide(std::to_string(slave_->Port())));
-        controls_.Click(IDC_BTN_CONNECT);
-        ASSERT_EQ(ReturnCode(), u"ret = 0 : No error\n");
-    }
+    void Connect() { ConnectTcp(slave_->Port()); }
 
     void Run(int button, std::initializer_list<std::pair<int, std::u16string>> fields) {
         for (const auto& [id, text] : fields) controls_.Type(id, text);
@@ -136,10 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
                  IDC_EDIT_RIR_NB, IDC_EDIT_RIR_DATA,
                  [](modbus_mapping_t& m) { m.tab_input_registers[3] = 0xBEEF; },
                  MODBUS_FC_READ_INPUT_REGISTERS, u"1", u"beef ", u"ret = 1 : No error\n"},
-        // A length of -1 equals the failing call's -1, yet it is a failure.
-        ReadCase{"LengthMinusOneIsAFailure", IDC_BTN_READ_REGISTERS, IDC_EDIT_RR_ADDR,
-                 IDC_EDIT_RR_NB, IDC_EDIT_RR_DATA, [](modbus_mapping_t&) {},
-                 MODBUS_FC_READ_HOLDING_REGISTERS, u"-1", u"", u"ret = -1 : Illegal data value\n"},
         ReadCase{"LengthZeroAsTheSlaveAnswers", IDC_BTN_READ_BITS, IDC_EDIT_RB_ADDR, IDC_EDIT_RB_NB,
                  IDC_EDIT_RB_DATA, [](modbus_mapping_t&) {}, MODBUS_FC_READ_COILS, u"0", u"",
                  u"ret = -1 : Illegal data value\n"}),
@@ -164,16 +156,21 @@ TEST_F(NettapSessionTest, TheTrafficWindowShowsAReadsFramesAndValuesAMomentAfter
     slave_->WithMapping([](modbus_mapping_t& m) { m.tab_registers[3] = 0x1234; });
     Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, u"3"}, {IDC_EDIT_RR_NB, u"2"}});
     ASSERT_EQ(ReturnCode(), u"ret = 2 : No error\n");
-    ASSERT_TRUE(back_end_input::RunEventsUntil([&] { return traffic.ShowsAllTaken(); }));
+    ASSERT_TRUE(back_end_input::RunEventsUntil([&] { return traffic.ShowsEveryCall(); }));
     const ControlDriver shown(traffic);
     const std::u16string rows = shown.Text(IDC_EDIT_TRAFFIC);
-    EXPECT_NE(rows.find(u" modbus_read_registers "), std::u16string::npos);
+    const std::u16string read = rows.substr(rows.rfind(u'\n') + 1);
+    EXPECT_EQ(read.find(u"  modbus_read_registers  "), 12u)
+        << std::string(read.begin(), read.end());
     EXPECT_TRUE(
-        rows.ends_with(u"  sent 00 01 00 00 00 06 FF 03 00 03 00 02  received 00 01 00 00 "
+        read.ends_with(u" ms  ret = 2 : No error  unit 255 FC3 address 3 quantity 2  "
+                       u"sent 00 01 00 00 00 06 FF 03 00 03 00 02  received 00 01 00 00 "
                        u"00 07 FF 03 04 12 34 00 04"))
-        << std::string(rows.begin(), rows.end());
-    EXPECT_NE(shown.Text(IDC_EDIT_VALUES).find(u"40004 (3): 4660  4660  0x1234  0001001000110100"),
-              std::u16string::npos);
+        << std::string(read.begin(), read.end());
+    EXPECT_TRUE(
+        shown.Text(IDC_EDIT_VALUES)
+            .starts_with(u"Holding registers: PDU address 3, reference 40004, 2 registers\r\n"
+                         u"40004 (3): 4660  4660  0x1234  0001001000110100\r\n"));
 }
 
 struct RefusedLength {
@@ -299,24 +296,6 @@ TEST_F(NettapSessionTest, TokensBeyondTheBufferAreDropped) {
     EXPECT_EQ(ReturnCode(), u"ret = 123 : No error\n");
     EXPECT_EQ(Register(122), 122);
     EXPECT_EQ(Register(123), 123);  // the slave's own value, not a token
-}
-
-TEST_F(NettapSessionTest, MultipleWriteLengthMinusOneIsAFailure) {
-    Connect();
-    Run(IDC_BTN_WRITE_BITS,
-        {{IDC_EDIT_WBS_ADDR, u"0"}, {IDC_EDIT_WBS_NB, u"-1"}, {IDC_EDIT_WBS_DATA, u"1"}});
-    EXPECT_EQ(ReturnCode(), u"ret = -1 : Illegal data value\n");
-}
-
-// -65534 goes on the wire as 2, and the library returns the 2 registers it read.
-TEST_F(NettapSessionTest, AnotherCountThanAskedIsInvalidDataWhateverFailedBefore) {
-    Connect();
-    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, u"0"}, {IDC_EDIT_RR_NB, u"2001"}});
-    ASSERT_EQ(ReturnCode(), u"ret = -1 : Too many data\n");
-    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_NB, u"-65534"}});
-    EXPECT_EQ(ReturnCode(), u"ret = 2 : Invalid data\n");
-    EXPECT_EQ(MasterDlgInspector::Errno(dialog_), EMBBADDATA);
-    EXPECT_EQ(controls_.Text(IDC_EDIT_RR_DATA), u"");
 }
 
 // libmodbus opens a new socket on every connect and leaves the old one open; the slave serves

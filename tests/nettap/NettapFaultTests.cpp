@@ -1,5 +1,6 @@
-// Nettap against a slave that answers one read wrongly, over TCP on loopback; a start address,
-// an IP address or a port that does not exist; and more connections than select() can watch.
+// Nettap against a slave that answers one read wrongly, over TCP on loopback; a start address or
+// length a request cannot carry, an IP address or a port that does not exist; and more connections
+// than select() can watch.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,18 +14,13 @@
 #include "nettap/NettapApp.h"
 #include "nettap/NettapDlg.h"
 #include "support/FaultScenarioTest.h"
-#include "support/RefusedAddressTest.h"
+#include "support/RefusedArgumentTest.h"
 
 namespace {
 
 class NettapFaults : public FaultScenarioTest<CNettapDlg, Transport::Tcp> {
 protected:
-    void ConnectWindow() override {
-        CreateContext(
-            {{IDC_NETADDR, "127.0.0.1"}, {IDC_EDIT_PORT, QString::number(slave_->Port())}});
-        driver_.Click(IDC_BTN_CONNECT);
-        ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
-    }
+    void ConnectWindow() override { ConnectTcp(slave_->Port()); }
 };
 
 TEST_P(NettapFaults, ASuccessLineComesOnlyWithTheRightValues) {
@@ -34,24 +30,21 @@ TEST_P(NettapFaults, ASuccessLineComesOnlyWithTheRightValues) {
 INSTANTIATE_TEST_SUITE_P(Table, NettapFaults, testing::ValuesIn(FaultScenarios(Transport::Tcp)),
                          [](const auto& info) { return info.param.name; });
 
-class NettapRefusedAddresses : public RefusedAddressTest<CNettapDlg> {
+class NettapRefusedArguments : public RefusedArgumentTest<CNettapDlg> {
 protected:
     void ConnectWindow() override {
         std::string error;
         slave_ = SimulatedSlave::ListenTcp("127.0.0.1", 0, &error);
         ASSERT_TRUE(slave_) << error;
-        CreateContext(
-            {{IDC_NETADDR, "127.0.0.1"}, {IDC_EDIT_PORT, QString::number(slave_->Port())}});
-        driver_.Click(IDC_BTN_CONNECT);
-        ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
+        ConnectTcp(slave_->Port());
     }
 };
 
-TEST_P(NettapRefusedAddresses, FailWithoutAskingTheSlave) {
+TEST_P(NettapRefusedArguments, FailWithoutAskingTheSlave) {
     RunRow();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NettapRefusedAddresses, testing::ValuesIn(RefusedAddresses()),
+INSTANTIATE_TEST_SUITE_P(Table, NettapRefusedArguments, testing::ValuesIn(RefusedArguments()),
                          [](const auto& info) { return info.param.name; });
 
 struct LinkFault {

@@ -106,3 +106,11 @@ void ReleaseSerialLine(modbus_t* ctx) {
 
 // The library keeps the port open after free, and the claim stays beside it.
 void ForgetSerialLine(modbus_t*) {}
+
+int UnreadSerialBytes(modbus_t* ctx) {
+    const int kept = errno;  // asked between calls, it leaves no error behind
+    int unread = -1;
+    if (ioctl(modbus_get_socket(ctx), FIONREAD, &unread) == -1) unread = -1;
+    errno = kept;
+    return unread;
+}

@@ -50,3 +50,8 @@ void ReleaseSerialLine(modbus_t* ctx) {
 void ForgetSerialLine(modbus_t* ctx) {
     std::erase(connectedContexts, ctx);
 }
+
+// What ClearCommError would count needs the port's handle, which libmodbus keeps to itself.
+int UnreadSerialBytes(modbus_t*) {
+    return -1;
+}

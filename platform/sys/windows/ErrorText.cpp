@@ -1,14 +1,9 @@
 #include "platform/sys/ErrorText.h"
 
-// <cerrno> first: the library's header falls back to socket error codes for any errno value
-// not yet defined when it is read.
-// clang-format off
-#include <cerrno>
-#include <modbus.h>
-// clang-format on
-
 #include <cstdio>
 #include <cstring>
+
+#include "platform/sys/LibModbus.h"
 
 namespace {
 

@@ -1,0 +1,43 @@
+#include "LibraryFunction.h"
+
+#include <iterator>
+
+namespace {
+
+using F = LibraryFunction;
+using S = CallShape;
+
+// In the enumeration's order, which FunctionRow relies on.
+constexpr LibraryFunctionRow kFunctions[] = {
+    {F::NewRtu, "modbus_new_rtu", S::Creation},
+    {F::NewTcp, "modbus_new_tcp", S::Creation},
+    {F::SetSlave, "modbus_set_slave", S::ReturnValue},
+    {F::Connect, "modbus_connect", S::ReturnValue},
+    {F::Close, "modbus_close", S::NoResult},
+    {F::Free, "modbus_free", S::NoResult},
+    {F::ReadBits, "modbus_read_bits", S::Read},
+    {F::ReadInputBits, "modbus_read_input_bits", S::Read},
+    {F::ReadRegisters, "modbus_read_registers", S::Read},
+    {F::ReadInputRegisters, "modbus_read_input_registers", S::Read},
+    {F::WriteBit, "modbus_write_bit", S::SingleWrite},
+    {F::WriteRegister, "modbus_write_register", S::SingleWrite},
+    {F::WriteBits, "modbus_write_bits", S::MultipleWrite},
+    {F::WriteRegisters, "modbus_write_registers", S::MultipleWrite},
+    {F::SetResponseTimeout, "modbus_set_response_timeout", S::ReturnValue},
+    {F::SetByteTimeout, "modbus_set_byte_timeout", S::ReturnValue},
+};
+
+constexpr bool InEnumerationOrder() {
+    for (std::size_t i = 0; i < std::size(kFunctions); ++i) {
+        if (static_cast<std::size_t>(kFunctions[i].function) != i) return false;
+    }
+    return true;
+}
+static_assert(InEnumerationOrder());
+static_assert(std::size(kFunctions) == static_cast<std::size_t>(F::SetByteTimeout) + 1);
+
+}  // namespace
+
+const LibraryFunctionRow& FunctionRow(LibraryFunction function) {
+    return kFunctions[static_cast<std::size_t>(function)];
+}
