@@ -1,10 +1,13 @@
 #include "TrafficDlg.h"
 
+#include <cstdio>
+
 #include "core/AsciiText.h"
 #include "core/TrafficRow.h"
 #include "core/WholeNumber.h"
 #include "core/WireTrace.h"
 #include "platform/ui/LiveRegion.h"
+#include "res/VersionRecord.h"
 #include "res/resource.h"
 
 namespace {
@@ -28,6 +31,19 @@ ReadTable TableOf(LibraryFunction read) {
     }
 }
 
+// The traffic list's columns, in TrafficCells' order.
+constexpr UINT kTrafficHeadings[kTrafficColumns] = {
+    IDS_WORD_TIME_HEADER,   IDS_WORD_FUNCTION_HEADER, IDS_WORD_ARGUMENTS_HEADER,
+    IDS_WORD_DURATION_HEADER, IDS_WORD_STATUS_HEADER, IDS_WORD_DECODED_HEADER,
+    IDS_WORD_REQUEST_HEADER, IDS_WORD_RESPONSE_HEADER};
+
+// The wider value a read's table shows until the user chooses another.
+constexpr WideChoice kFirstChoice{WideType::Float32, WordOrder::ABCD};
+
+// "Nettap 1.0.0.1, libmodbus 3.1.6, 2027-01-03" and its line end; the library's version is the
+// one running, which a Windows user may have replaced.
+constexpr std::size_t kPreambleCapacity = 96;
+
 }  // namespace
 
 CTrafficDlg::CTrafficDlg(CWnd* owner, CallPath& calls)
@@ -44,14 +60,31 @@ void CTrafficDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_EDIT_BYTE_SEC, m_editByteSec);
     DDX_Control(pDX, IDC_EDIT_BYTE_USEC, m_editByteUsec);
     DDX_Control(pDX, IDC_EDIT_TIMEOUT_RETURN, m_editTimeoutReturn);
-    DDX_Control(pDX, IDC_EDIT_TRAFFIC, m_editTraffic);
-    DDX_Control(pDX, IDC_EDIT_VALUES, m_editValues);
+    DDX_Control(pDX, IDC_LIST_TRAFFIC, m_listTraffic);
+    DDX_Control(pDX, IDC_STATIC_VALUES_HEADING, m_staticValuesHeading);
+    DDX_Control(pDX, IDC_COMBO_VALUE_TYPE, m_comboValueType);
+    DDX_Control(pDX, IDC_COMBO_WORD_ORDER, m_comboWordOrder);
+    DDX_Control(pDX, IDC_LIST_VALUES, m_listValues);
 }
 
 BOOL CTrafficDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
     // A setter's answer is spoken as the master window's are.
     MarkAsLiveRegion(m_editTimeoutReturn);
+    for (const UINT heading : kTrafficHeadings) {
+        m_listTraffic.InsertColumn(m_listTraffic.GetColumnCount(), LoadWord(heading).c_str());
+    }
+    m_listTraffic.SetRowLimit(kKeptTrafficRows);
+    for (const WideType type : kWideTypes) {
+        m_comboValueType.AddString(WidenAscii(WideTypeName(type)).c_str());
+    }
+    for (const WordOrder order : kWordOrders) {
+        m_comboWordOrder.AddString(WidenAscii(WordOrderName(order)).c_str());
+    }
+    m_comboValueType.SetCurSel(static_cast<int>(kFirstChoice.type));
+    m_comboWordOrder.SetCurSel(static_cast<int>(kFirstChoice.order));
+    // Before the first read, the columns a register table has.
+    ShowValueColumns(RegisterValuesTable({}, {}, kFirstChoice, m_valuesWords).headers);
     return TRUE;
 }
 
@@ -61,6 +94,8 @@ const MessageMap* CTrafficDlg::GetMessageMap() const {
         message_map::Clicked(IDC_BTN_SET_RESPONSE_TIMEOUT, &T::OnBnClickedBtnSetResponseTimeout),
         message_map::Clicked(IDC_BTN_SET_BYTE_TIMEOUT, &T::OnBnClickedBtnSetByteTimeout),
         message_map::Clicked(IDC_BTN_CLEAR_TRAFFIC, &T::OnBnClickedBtnClearTraffic),
+        message_map::SelChange(IDC_COMBO_VALUE_TYPE, &T::OnCbnSelchangeValueChoice),
+        message_map::SelChange(IDC_COMBO_WORD_ORDER, &T::OnCbnSelchangeValueChoice),
         message_map::Timer(&T::OnTimer),
     };
     static const MessageMap map{CDialogEx::GetMessageMap(), entries};
@@ -70,7 +105,7 @@ const MessageMap* CTrafficDlg::GetMessageMap() const {
 void CTrafficDlg::Open() {
     if (Handle() == nullptr && !Create()) return;
     const bool wasOpen = IsOpen();
-    ShowWindow(SW_SHOW);
+    ShowBesideOwner();
     if (wasOpen) return;
     m_calls.AddObserver(*this);
     ShowTimeouts();
@@ -114,14 +149,21 @@ void CTrafficDlg::OnCallRecorded(const CallRecord& record) {
 }
 
 void CTrafficDlg::KeepReadValues(const CallRecord& record) {
-    if (FunctionRow(record.function).shape != CallShape::Read || record.errorNumber != 0) return;
-    ReadShown& read = m_unshownRead;
+    if (FunctionRow(record.function).shape != CallShape::Read) return;
+    ReadShown& read = m_read;
     read.table = TableOf(record.function);
     read.address = record.arguments.address;
+    read.count = record.arguments.count;
     read.isBits = read.table == ReadTable::Coils || read.table == ReadTable::DiscreteInputs;
+    read.time = TimeText(record.started);
+    // A failed read shows none of an earlier one's values.
+    read.failure = record.errorNumber != 0
+                       ? record.status.substr(0, record.status.find(u'\n'))
+                       : std::u16string();
     read.bits.assign(record.readBits.begin(), record.readBits.end());
     read.registers.assign(record.readRegisters.begin(), record.readRegisters.end());
     m_readUnshown = true;
+    m_readKept = true;
 }
 
 void CTrafficDlg::ShowTimeouts() {
@@ -177,9 +219,59 @@ void CTrafficDlg::OnBnClickedBtnSetByteTimeout() {
 
 void CTrafficDlg::OnBnClickedBtnClearTraffic() {
     m_unshownCalls.clear();
-    m_editTraffic.SetWindowTextW(u"");
+    m_listTraffic.DeleteAllItems();
 }
 
+void CTrafficDlg::OnCbnSelchangeValueChoice() {
+    if (m_readKept && !m_readUnshown) ShowValues();
+}
+
+WideChoice CTrafficDlg::Choice() const {
+    const int type = m_comboValueType.GetCurSel();
+    const int order = m_comboWordOrder.GetCurSel();
+    return {type >= 0 ? kWideTypes[type] : kFirstChoice.type,
+            order >= 0 ? kWordOrders[order] : kFirstChoice.order};
+}
+
+void CTrafficDlg::ShowValues() {
+    const ReadShown& read = m_read;
+    const ValuesRead asked{read.table, read.address, read.count, read.time};
+    const ValuesTable table =
+        !read.failure.empty()
+            ? FailedReadTable(asked, read.failure, Choice(), m_valuesWords)
+        : read.isBits ? BitValuesTable(asked, read.bits, m_valuesWords)
+                      : RegisterValuesTable(asked, read.registers, Choice(), m_valuesWords);
+    m_staticValuesHeading.SetWindowTextW(table.heading.c_str());
+    ShowValueColumns(table.headers);
+    m_listValues.SetRows(table.rows);
+}
+
+void CTrafficDlg::ShowValueColumns(const std::vector<std::u16string>& headers) {
+    const int columns = static_cast<int>(headers.size());
+    while (m_listValues.GetColumnCount() > columns) {
+        m_listValues.DeleteColumn(m_listValues.GetColumnCount() - 1);
+    }
+    for (int column = 0; column < columns; ++column) {
+        const WCHAR* heading = headers[column].c_str();
+        if (column >= m_listValues.GetColumnCount()) {
+            m_listValues.InsertColumn(column, heading);
+        } else if (m_listValues.GetColumnHeading(column) != headers[column]) {
+            m_listValues.SetColumnHeading(column, heading);
+        }
+    }
+}
+
+void CTrafficDlg::SetCopyPreamble() {
+    const LocalDate today = LocalDateNow();
+    const VersionNumber& v = kProgramVersion;
+    char line[kPreambleCapacity];
+    std::snprintf(line, sizeof line, " %u.%u.%u.%u, libmodbus %u.%u.%u, %04d-%02d-%02d\r\n", v.major,
+                  v.minor, v.patch, v.build, libmodbus_version_major, libmodbus_version_minor,
+                  libmodbus_version_micro, today.year, today.month, today.day);
+    std::u16string preamble = LoadWord(IDS_PROGRAM_NAME);
+    AppendAscii(preamble, line);
+    m_listTraffic.SetCopyPreamble(preamble.c_str());
+}
 void CTrafficDlg::ShowCallsSoon() {
     if (!m_showTimerSet) m_showTimerSet = SetTimer(kShowCallsTimer, kShowCallsAfterMs) != 0;
 }
@@ -192,20 +284,18 @@ void CTrafficDlg::ShowCalls() {
     if (m_showTimerSet) KillTimer(kShowCallsTimer);
     m_showTimerSet = false;
     if (!m_unshownCalls.empty()) {
-        std::u16string rows;
+        std::vector<ListRow> rows;
+        rows.reserve(m_unshownCalls.size());
         for (const WatchedCall& call : m_unshownCalls) {
-            if (!rows.empty()) rows += u"\r\n";
-            rows += TrafficRow(call.record, ParseWireTrace(call.trace), call.headerLength, m_words);
+            rows.push_back(
+                TrafficCells(call.record, ParseWireTrace(call.trace), call.headerLength, m_words));
         }
         m_unshownCalls.clear();
-        m_editTraffic.AppendLines(rows.c_str(), kKeptTrafficRows);
+        SetCopyPreamble();
+        m_listTraffic.AppendRows(rows);
     }
     if (m_readUnshown) {
-        const ReadShown& read = m_unshownRead;
-        const std::u16string values =
-            read.isBits ? FormatBitValues(read.table, read.address, read.bits, m_words)
-                        : FormatRegisterValues(read.table, read.address, read.registers, m_words);
-        m_editValues.SetWindowTextW(values.c_str());
+        ShowValues();
         m_readUnshown = false;
     }
 }

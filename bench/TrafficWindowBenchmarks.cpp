@@ -12,7 +12,7 @@
 // Memory/: 10,000 reads with the window open, each painted, after the list has filled: what the
 // process keeps growing by, and the rows the list keeps.
 
-#include <QPlainTextEdit>
+#include <QAbstractItemView>
 
 #include "BenchMain.h"
 #include "ClickBenchmarks.h"
@@ -28,12 +28,12 @@ QWidget* TrafficControl(CNettapDlg& dialog, int id) {
     return ToWidget(backend::Control(MasterShellInspector::Traffic(dialog).Handle(), id));
 }
 
-QPlainTextEdit* TrafficText(CNettapDlg& dialog, int id) {
-    return qobject_cast<QPlainTextEdit*>(TrafficControl(dialog, id));
+QAbstractItemView* TrafficList(CNettapDlg& dialog, int id) {
+    return qobject_cast<QAbstractItemView*>(TrafficControl(dialog, id));
 }
 
 int ShownRows(CNettapDlg& dialog) {
-    return TrafficText(dialog, IDC_EDIT_TRAFFIC)->blockCount();
+    return backend::ListRowCount(ToNative(TrafficControl(dialog, IDC_LIST_TRAFFIC)));
 }
 
 // Whether the traffic window has shown every click it took, waiting for it as long as it takes.
@@ -110,10 +110,10 @@ void TrafficWindowCost(benchmark::State& state, const Workload& read) {
 void TrafficWindowShow(benchmark::State& state, const Workload& read) {
     ReadingWindow open(read, true);
     CTrafficDlg& traffic = MasterShellInspector::Traffic(open.window.dialog);
-    // A text of many lines paints on its viewport.
+    // A list paints on its viewport.
     PaintCount openLength(open.length),
-        list(TrafficText(open.window.dialog, IDC_EDIT_TRAFFIC)->viewport()),
-        values(TrafficText(open.window.dialog, IDC_EDIT_VALUES)->viewport());
+        list(TrafficList(open.window.dialog, IDC_LIST_TRAFFIC)->viewport()),
+        values(TrafficList(open.window.dialog, IDC_LIST_VALUES)->viewport());
     int shownEarly = 0;  // a click the window had shown before its showing was timed
     const auto prepareAndClick = [&] {
         open.Prepare();

@@ -2,9 +2,9 @@
 
 // The traffic and values window in both languages, in template order (which is also the tab
 // order, top to bottom): the two timeouts with their setters and their Return Code row, the
-// traffic list with its Clear button, and the values of the last read; its resizing record, in
-// which the traffic list and the values share the window's growth; and the words its rows and
-// values are written in.
+// traffic list with its Clear button, and the values of the last read under their heading, with
+// the choice of the wider value they show; its resizing record, in which the traffic list and the
+// values share the window's growth; and the words its rows, headings and values are written in.
 
 #include <iterator>
 
@@ -29,18 +29,27 @@ inline constexpr BilingualControl kControls[] = {
     {LText(u"Return Code:", {7, 43, 86, 8}), u"戻り値:", {}},
     {EditText(IDC_EDIT_TIMEOUT_RETURN, {96, 41, 296, 12})},
     {LText(u"Traffic:", {7, 62, 40, 8}), u"通信ログ:", {}},
-    {MultilineText(IDC_EDIT_TRAFFIC, {50, 60, 393, 110})},
+    {ListView(IDC_LIST_TRAFFIC, {50, 60, 393, 110})},
     {PushButton(u"Clear", IDC_BTN_CLEAR_TRAFFIC, {7, 76, 40, 14}), u"クリア", {}},
-    {LText(u"Values:", {7, 180, 40, 8}), u"値:", {}},
-    {MultilineText(IDC_EDIT_VALUES, {50, 178, 393, 80})},
+    {{ControlKind::LText, IDC_STATIC_VALUES_HEADING, u"", {50, 179, 393, 8}, kLTextStyle | SS_NOPREFIX}},
+    {LText(u"Value type:", {50, 195, 44, 8}), u"値の型:", {}},
+    {DropDownList(IDC_COMBO_VALUE_TYPE, {96, 193, 60, 80})},
+    {LText(u"Word order:", {164, 195, 44, 8}), u"ワード順:", {}},
+    {DropDownList(IDC_COMBO_WORD_ORDER, {210, 193, 50, 60})},
+    {LText(u"Values:", {7, 211, 40, 8}), u"値:", {}},
+    {ListView(IDC_LIST_VALUES, {50, 209, 393, 80})},
 };
 // clang-format on
-static_assert(std::size(kControls) == 17);
+static_assert(std::size(kControls) == 22);
 
-// The traffic list and the values share the window's growth; the values' label goes with them.
+// The traffic list and the values share the window's growth; the values' heading, choices and
+// labels go down with them.
 inline constexpr auto kLayout = ResizingById(
-    kControls,
-    {{IDC_EDIT_TRAFFIC, {0, 0, 100, 50}}, {IDC_EDIT_VALUES, {0, 50, 100, 50}, {0, 50, 0, 0}}});
+    kControls, {{IDC_LIST_TRAFFIC, {0, 0, 100, 50}},
+                {IDC_STATIC_VALUES_HEADING, {0, 50, 100, 0}},
+                {IDC_COMBO_VALUE_TYPE, {0, 50, 0, 0}, {0, 50, 0, 0}},
+                {IDC_COMBO_WORD_ORDER, {0, 50, 0, 0}, {0, 50, 0, 0}},
+                {IDC_LIST_VALUES, {0, 50, 100, 50}, {0, 50, 0, 0}}});
 
 // clang-format off
 inline constexpr BilingualString kWords[] = {
@@ -85,7 +94,7 @@ inline constexpr BilingualString kWords[] = {
 inline constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT;
 
 constexpr DialogTemplate Dialog(const WCHAR* caption, std::span<const DialogControl> controls) {
-    return {IDD_TRAFFIC_DIALOG, caption,  {0, 0, 450, 265}, kStyle, 0,
+    return {IDD_TRAFFIC_DIALOG, caption,  {0, 0, 450, 296}, kStyle, 0,
             kDialogFont,        controls, {0, kLayout}};
 }
 

@@ -146,26 +146,26 @@ CallRecord Record(LibraryFunction function, LocalTime started, int micros, const
     return record;
 }
 
-TEST(TrafficRow, GivesTimeFunctionDurationStatusReadingAndBothFramesOnOneLine) {
+using Cells = std::vector<std::u16string>;
+
+TEST(TrafficRow, GivesTimeFunctionArgumentsDurationStatusReadingAndBothFramesCellByCell) {
     const CallRecord record = Record(LibraryFunction::ReadRegisters, {9, 5, 7, 42}, 2345,
                                      u"ret = 1 : No error\n", {.address = 0, .count = 1});
     const WireFrames frames{{0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 1},
                             {0, 1, 0, 0, 0, 5, 0xFF, 3, 2, 0xAB, 0x0C}};
-    EXPECT_EQ(TrafficRow(record, frames, 7, kEnglish),
-              u"09:05:07.042  modbus_read_registers  2.345 ms  ret = 1 : No error  "
-              u"unit 255 FC3 address 0 quantity 1  sent 00 01 00 00 00 06 FF 03 00 00 00 01  "
-              u"received 00 01 00 00 00 05 FF 03 02 AB 0C");
-    EXPECT_EQ(TrafficRow(record, frames, 7, kJapanese),
-              u"09:05:07.042  modbus_read_registers  2.345 ms  ret = 1 : No error  "
-              u"ユニット 255 FC3 アドレス 0 個数 1  送信 00 01 00 00 00 06 FF 03 00 00 00 01  "
-              u"受信 00 01 00 00 00 05 FF 03 02 AB 0C");
+    EXPECT_EQ(TrafficCells(record, frames, 7, kEnglish),
+              (Cells{u"09:05:07.042", u"modbus_read_registers", u"", u"2.345 ms",
+                     u"ret = 1 : No error", u"unit 255 FC3 address 0 quantity 1",
+                     u"00 01 00 00 00 06 FF 03 00 00 00 01", u"00 01 00 00 00 05 FF 03 02 AB 0C"}));
+    EXPECT_EQ(TrafficCells(record, frames, 7, kJapanese)[5], u"ユニット 255 FC3 アドレス 0 個数 1");
 }
 
-TEST(TrafficRow, OfACallWithoutFramesHasNoFrameParts) {
+TEST(TrafficRow, OfACallWithoutFramesHasNoFrames) {
     const CallRecord record =
         Record(LibraryFunction::Free, {23, 59, 59, 999}, 7, u"No return value\n");
-    EXPECT_EQ(TrafficRow(record, {}, 0, kEnglish),
-              u"23:59:59.999  modbus_free  0.007 ms  No return value");
+    EXPECT_EQ(TrafficCells(record, {}, 0, kEnglish),
+              (Cells{u"23:59:59.999", u"modbus_free", u"", u"0.007 ms", u"No return value", u"",
+                     u"", u""}));
 }
 
 struct ArgumentsRow {
@@ -173,7 +173,7 @@ struct ArgumentsRow {
     LibraryFunction function;
     CallArguments arguments;
     bool reachedLibrary;
-    const char16_t* row;
+    const char16_t* text;
 };
 
 class TrafficRowArguments : public testing::TestWithParam<ArgumentsRow> {};
@@ -183,7 +183,7 @@ TEST_P(TrafficRowArguments, NameWhatACallThatReachesNoSlaveWasGiven) {
     CallRecord record =
         Record(row.function, {1, 2, 3, 4}, 10, u"ret = 0 : No error\n", row.arguments);
     record.reachedLibrary = row.reachedLibrary;
-    EXPECT_EQ(TrafficRow(record, {}, 0, kEnglish), row.row);
+    EXPECT_EQ(TrafficCells(record, {}, 0, kEnglish)[2], row.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,36 +193,21 @@ INSTANTIATE_TEST_SUITE_P(
                      LibraryFunction::NewTcp,
                      {.ipAddress = "127.0.0.1", .port = 1502},
                      true,
-                     u"01:02:03.004  modbus_new_tcp  0.010 ms  ret = 0 : No error  "
                      u"127.0.0.1:1502"},
         ArgumentsRow{
             "SerialLink",
             LibraryFunction::NewRtu,
             {.device = "/dev/ttyUSB0", .baud = 19200, .parity = 'E', .dataBits = 8, .stopBits = 1},
             true,
-            u"01:02:03.004  modbus_new_rtu  0.010 ms  ret = 0 : No error  "
             u"/dev/ttyUSB0 19200 E 8 1"},
-        ArgumentsRow{"SlaveId",
-                     LibraryFunction::SetSlave,
-                     {.slave = 17},
-                     true,
-                     u"01:02:03.004  modbus_set_slave  0.010 ms  ret = 0 : No error  unit 17"},
+        ArgumentsRow{"SlaveId", LibraryFunction::SetSlave, {.slave = 17}, true, u"unit 17"},
         ArgumentsRow{"Timeout",
                      LibraryFunction::SetByteTimeout,
                      {.seconds = 4294967295u, .microseconds = 5},
                      true,
-                     u"01:02:03.004  modbus_set_byte_timeout  0.010 ms  ret = 0 : No error  "
                      u"4294967295.000005 s"},
-        ArgumentsRow{"TimeoutNotTyped",
-                     LibraryFunction::SetResponseTimeout,
-                     {},
-                     false,
-                     u"01:02:03.004  modbus_set_response_timeout  0.010 ms  ret = 0 : No error"},
-        ArgumentsRow{"ConnectHasNone",
-                     LibraryFunction::Connect,
-                     {},
-                     true,
-                     u"01:02:03.004  modbus_connect  0.010 ms  ret = 0 : No error"}),
+        ArgumentsRow{"TimeoutNotTyped", LibraryFunction::SetResponseTimeout, {}, false, u""},
+        ArgumentsRow{"ConnectHasNone", LibraryFunction::Connect, {}, true, u""}),
     [](const auto& info) { return info.param.name; });
 
 struct WholeNumberRow {
