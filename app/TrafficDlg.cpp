@@ -33,9 +33,9 @@ ReadTable TableOf(LibraryFunction read) {
 
 // The traffic list's columns, in TrafficCells' order.
 constexpr UINT kTrafficHeadings[kTrafficColumns] = {
-    IDS_WORD_TIME_HEADER,   IDS_WORD_FUNCTION_HEADER, IDS_WORD_ARGUMENTS_HEADER,
-    IDS_WORD_DURATION_HEADER, IDS_WORD_STATUS_HEADER, IDS_WORD_DECODED_HEADER,
-    IDS_WORD_REQUEST_HEADER, IDS_WORD_RESPONSE_HEADER};
+    IDS_WORD_TIME_HEADER,     IDS_WORD_FUNCTION_HEADER, IDS_WORD_ARGUMENTS_HEADER,
+    IDS_WORD_DURATION_HEADER, IDS_WORD_STATUS_HEADER,   IDS_WORD_DECODED_HEADER,
+    IDS_WORD_REQUEST_HEADER,  IDS_WORD_RESPONSE_HEADER};
 
 // The wider value a read's table shows until the user chooses another.
 constexpr WideChoice kFirstChoice{WideType::Float32, WordOrder::ABCD};
@@ -157,9 +157,8 @@ void CTrafficDlg::KeepReadValues(const CallRecord& record) {
     read.isBits = read.table == ReadTable::Coils || read.table == ReadTable::DiscreteInputs;
     read.time = TimeText(record.started);
     // A failed read shows none of an earlier one's values.
-    read.failure = record.errorNumber != 0
-                       ? record.status.substr(0, record.status.find(u'\n'))
-                       : std::u16string();
+    read.failure = record.errorNumber != 0 ? record.status.substr(0, record.status.find(u'\n'))
+                                           : std::u16string();
     read.bits.assign(record.readBits.begin(), record.readBits.end());
     read.registers.assign(record.readRegisters.begin(), record.readRegisters.end());
     m_readUnshown = true;
@@ -237,10 +236,9 @@ void CTrafficDlg::ShowValues() {
     const ReadShown& read = m_read;
     const ValuesRead asked{read.table, read.address, read.count, read.time};
     const ValuesTable table =
-        !read.failure.empty()
-            ? FailedReadTable(asked, read.failure, Choice(), m_valuesWords)
-        : read.isBits ? BitValuesTable(asked, read.bits, m_valuesWords)
-                      : RegisterValuesTable(asked, read.registers, Choice(), m_valuesWords);
+        !read.failure.empty() ? FailedReadTable(asked, read.failure, Choice(), m_valuesWords)
+        : read.isBits         ? BitValuesTable(asked, read.bits, m_valuesWords)
+                              : RegisterValuesTable(asked, read.registers, Choice(), m_valuesWords);
     m_staticValuesHeading.SetWindowTextW(table.heading.c_str());
     ShowValueColumns(table.headers);
     m_listValues.SetRows(table.rows);
@@ -265,9 +263,10 @@ void CTrafficDlg::SetCopyPreamble() {
     const LocalDate today = LocalDateNow();
     const VersionNumber& v = kProgramVersion;
     char line[kPreambleCapacity];
-    std::snprintf(line, sizeof line, " %u.%u.%u.%u, libmodbus %u.%u.%u, %04d-%02d-%02d\r\n", v.major,
-                  v.minor, v.patch, v.build, libmodbus_version_major, libmodbus_version_minor,
-                  libmodbus_version_micro, today.year, today.month, today.day);
+    std::snprintf(line, sizeof line, " %u.%u.%u.%u, libmodbus %u.%u.%u, %04d-%02d-%02d\r\n",
+                  v.major, v.minor, v.patch, v.build, libmodbus_version_major,
+                  libmodbus_version_minor, libmodbus_version_micro, today.year, today.month,
+                  today.day);
     std::u16string preamble = LoadWord(IDS_PROGRAM_NAME);
     AppendAscii(preamble, line);
     m_listTraffic.SetCopyPreamble(preamble.c_str());

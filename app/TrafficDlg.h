@@ -113,7 +113,7 @@ private:
         std::vector<std::uint8_t> bits;
     };
     std::deque<WatchedCall> m_unshownCalls;  // never more than the list keeps
-    ReadShown m_read;  // the last read, shown or not
+    ReadShown m_read;                        // the last read, shown or not
     bool m_readUnshown = false;
     bool m_readKept = false;
     bool m_showTimerSet = false;

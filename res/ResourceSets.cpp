@@ -39,10 +39,14 @@ constexpr BuildTexts kNettapJapanese{Language::Japanese,
                                      u"Modbus/TCP マスタ",
                                      u"Nettapについて(&A)...",
                                      u"Nettap"};
-constexpr BuildTexts kLinetapEnglish{
-    Language::English,   kLangEnglish,           u"Modbus/RTU Master Sample Program",
-    u"About Linetap",    u"Linetap Version 1.0", u"Modbus/RTU master",
-    u"&About Linetap...", u"Linetap"};
+constexpr BuildTexts kLinetapEnglish{Language::English,
+                                     kLangEnglish,
+                                     u"Modbus/RTU Master Sample Program",
+                                     u"About Linetap",
+                                     u"Linetap Version 1.0",
+                                     u"Modbus/RTU master",
+                                     u"&About Linetap...",
+                                     u"Linetap"};
 constexpr BuildTexts kLinetapJapanese{Language::Japanese,
                                       kLangJapanese,
                                       u"Modbus/RTUマスタ 通信サンプルプログラム",

@@ -44,12 +44,12 @@ static_assert(std::size(kControls) == 22);
 
 // The traffic list and the values share the window's growth; the values' heading, choices and
 // labels go down with them.
-inline constexpr auto kLayout = ResizingById(
-    kControls, {{IDC_LIST_TRAFFIC, {0, 0, 100, 50}},
-                {IDC_STATIC_VALUES_HEADING, {0, 50, 100, 0}},
-                {IDC_COMBO_VALUE_TYPE, {0, 50, 0, 0}, {0, 50, 0, 0}},
-                {IDC_COMBO_WORD_ORDER, {0, 50, 0, 0}, {0, 50, 0, 0}},
-                {IDC_LIST_VALUES, {0, 50, 100, 50}, {0, 50, 0, 0}}});
+inline constexpr auto kLayout =
+    ResizingById(kControls, {{IDC_LIST_TRAFFIC, {0, 0, 100, 50}},
+                             {IDC_STATIC_VALUES_HEADING, {0, 50, 100, 0}},
+                             {IDC_COMBO_VALUE_TYPE, {0, 50, 0, 0}, {0, 50, 0, 0}},
+                             {IDC_COMBO_WORD_ORDER, {0, 50, 0, 0}, {0, 50, 0, 0}},
+                             {IDC_LIST_VALUES, {0, 50, 100, 50}, {0, 50, 0, 0}}});
 
 // clang-format off
 inline constexpr BilingualString kWords[] = {
@@ -78,16 +78,11 @@ inline constexpr BilingualString kWords[] = {
     {IDS_WORD_REFERENCE, u"reference", u"参照番号"},
     {IDS_WORD_REGISTERS, u"registers", u"レジスタ"},
     {IDS_WORD_BITS, u"bits", u"ビット"},
-    {IDS_WORD_32_BITS, u", 32 bits:", u", 32 ビット:"},
-    {IDS_WORD_64_BIT_FLOAT, u", 64-bit float:", u", 64 ビット浮動小数点:"},
-    {IDS_WORD_ASCII, u"ASCII:", u"ASCII 文字:"},
     {IDS_WORD_UNIT, u"unit", u"ユニット"},
     {IDS_WORD_ADDRESS, u"address", u"アドレス"},
     {IDS_WORD_QUANTITY, u"quantity", u"個数"},
     {IDS_WORD_VALUE, u"value", u"値"},
     {IDS_WORD_EXCEPTION, u"exception", u"例外"},
-    {IDS_WORD_SENT, u"sent", u"送信"},
-    {IDS_WORD_RECEIVED, u"received", u"受信"},
 };
 // clang-format on
 

@@ -20,42 +20,16 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // The words as the two languages' string tables give them.
-const TrafficWords kEnglish{.coils = u"Coils",
-                            .discreteInputs = u"Discrete inputs",
-                            .inputRegisters = u"Input registers",
-                            .holdingRegisters = u"Holding registers",
-                            .pduAddress = u"PDU address",
-                            .reference = u"reference",
-                            .registers = u"registers",
-                            .bits = u"bits",
-                            .thirtyTwoBits = u", 32 bits:",
-                            .sixtyFourBitFloat = u", 64-bit float:",
-                            .asciiLead = u"ASCII:",
-                            .unit = u"unit",
+const TrafficWords kEnglish{.unit = u"unit",
                             .address = u"address",
                             .quantity = u"quantity",
                             .value = u"value",
-                            .exception = u"exception",
-                            .sent = u"sent",
-                            .received = u"received"};
-const TrafficWords kJapanese{.coils = u"コイル",
-                             .discreteInputs = u"ディスクリート入力",
-                             .inputRegisters = u"入力レジスタ",
-                             .holdingRegisters = u"保持レジスタ",
-                             .pduAddress = u"PDU アドレス",
-                             .reference = u"参照番号",
-                             .registers = u"レジスタ",
-                             .bits = u"ビット",
-                             .thirtyTwoBits = u", 32 ビット:",
-                             .sixtyFourBitFloat = u", 64 ビット浮動小数点:",
-                             .asciiLead = u"ASCII 文字:",
-                             .unit = u"ユニット",
+                            .exception = u"exception"};
+const TrafficWords kJapanese{.unit = u"ユニット",
                              .address = u"アドレス",
                              .quantity = u"個数",
                              .value = u"値",
-                             .exception = u"例外",
-                             .sent = u"送信",
-                             .received = u"受信"};
+                             .exception = u"例外"};
 
 TEST(WireTrace, TakesTheBytesSentAndReceivedFromAmongTheTracesOtherLines) {
     const WireFrames frames = ParseWireTrace(
@@ -307,51 +281,5 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatRow{"DoubleNegativeZero", 0x8000000000000000, false, "-0"},
                     FloatRow{"DoubleMinusInfinity", 0xFFF0000000000000, false, "-inf"}),
     [](const auto& info) { return info.param.name; });
-
-void ExpectLines(const std::u16string& text, std::initializer_list<const char16_t*> lines) {
-    for (const char16_t* line : lines) {
-        EXPECT_NE(text.find(line), std::u16string::npos)
-            << testing::PrintToString(std::u16string(line)) << testing::PrintToString(text);
-    }
-}
-
-TEST(ReadValues, RegistersInEveryForm) {
-    const std::uint16_t registers[] = {0x3F80, 0x0000, 0xFFFF, 0x8000, 0x4869, 0x2100};
-    ExpectLines(
-        FormatRegisterValues(ReadTable::HoldingRegisters, 0, registers, kEnglish),
-        {
-            u"Holding registers: PDU address 0, reference 40001, 6 registers\r\n",
-            u"40001 (0): 16256  16256  0x3F80  0011111110000000\r\n",
-            u"40003 (2): 65535  -1  0xFFFF  1111111111111111\r\n",
-            u"40004 (3): 32768  -32768  0x8000  1000000000000000\r\n",
-            u"40001 (0), 32 bits:  ABCD 1065353216 1065353216 1  CDAB 16256 16256 ",
-            u"40003 (2), 32 bits:  ABCD -32768 4294934528 NaN  CDAB -2147418113 2147549183 -",
-            u"  BADC -65408 4294901888 NaN  DCBA 8454143 8454143 ",
-            u"40001 (0), 64-bit float:  ABCD 0.0078125074",
-            u"ASCII: ?.......Hi!.\r\n",
-        });
-}
-
-TEST(ReadValues, RegistersWithTheirWordsInJapanese) {
-    const std::uint16_t registers[] = {0x3F80, 0x0000, 0x4869, 0x2100};
-    ExpectLines(FormatRegisterValues(ReadTable::InputRegisters, 9, registers, kJapanese),
-                {
-                    u"入力レジスタ: PDU アドレス 9, 参照番号 30010, 4 レジスタ\r\n",
-                    u"30010 (9): 16256  16256  0x3F80  0011111110000000\r\n",
-                    u"30010 (9), 32 ビット:  ABCD 1065353216 1065353216 1  CDAB 16256 16256 ",
-                    u"30010 (9), 64 ビット浮動小数点:  ABCD 0.0078125",
-                    u"ASCII 文字: ?...Hi!.\r\n",
-                });
-}
-
-TEST(ReadValues, BitsAsZeroAndOneWithTheirAddresses) {
-    const std::uint8_t bits[] = {1, 0, 1};
-    EXPECT_EQ(FormatBitValues(ReadTable::DiscreteInputs, 7, bits, kEnglish),
-              u"Discrete inputs: PDU address 7, reference 10008, 3 bits\r\n"
-              u"10008 (7): 1\r\n10009 (8): 0\r\n10010 (9): 1\r\n");
-    EXPECT_EQ(FormatBitValues(ReadTable::Coils, 0, bits, kJapanese),
-              u"コイル: PDU アドレス 0, 参照番号 00001, 3 ビット\r\n"
-              u"00001 (0): 1\r\n00002 (1): 0\r\n00003 (2): 1\r\n");
-}
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <tuple>
 
 #include "app/TrafficWordsLoader.h"
-#include "core/ReadValues.h"
+#include "core/ValuesTable.h"
 #include "platform/ui/linux/DialogWindow.h"
 #include "platform/ui/linux/GroupBoxFrame.h"
 #include "res/ResourceSets.h"
@@ -146,7 +146,7 @@ TEST_P(EachBuild, HasItsOwnCaptionAboutBoxAndAboutItem) {
     ASSERT_EQ(resources.strings.size(), 3u + std::size(traffic_window::kWords));
     EXPECT_EQ(resources.strings[0].id, IDS_ABOUTBOX);
     EXPECT_EQ(resources.strings[0].text, build.aboutItem);
-    EXPECT_NE(build.aboutItem.find(u"&A"), std::u16string::npos);  // the mnemonic A
+    EXPECT_NE(build.aboutItem.find(u"&A"), std::u16string::npos);    // the mnemonic A
     EXPECT_NE(build.trafficItem.find(u"&T"), std::u16string::npos);  // and T
     EXPECT_EQ(resources.strings[1].id, IDS_TRAFFIC);
     EXPECT_EQ(resources.strings[1].text, build.trafficItem);
@@ -194,23 +194,17 @@ TEST(TheTrafficWindowsWords, AreInEveryBuildInItsLanguageAndLoadWhole) {
     }
 }
 
-// The build's words loaded as the window loads them give the values text the English builds
-// have always shown, byte for byte.
-TEST(TheTrafficWindowsWords, LoadedInTheEnglishBuildGiveTheEnglishValues) {
-    const std::uint8_t bits[] = {1, 0};
-    const std::uint16_t registers[] = {0x4142, 0x4344};
-    const TrafficWords words = LoadTrafficWords();
-    EXPECT_EQ(FormatBitValues(ReadTable::Coils, 4, bits, words),
-              u"Coils: PDU address 4, reference 00005, 2 bits\r\n00005 (4): 1\r\n"
-              u"00006 (5): 0\r\n");
-    EXPECT_EQ(FormatRegisterValues(ReadTable::HoldingRegisters, 0, registers, words),
-              u"Holding registers: PDU address 0, reference 40001, 2 registers\r\n"
-              u"40001 (0): 16706  16706  0x4142  0100000101000010\r\n"
-              u"40002 (1): 17220  17220  0x4344  0100001101000100\r\n"
-              u"40001 (0), 32 bits:  ABCD 1094861636 1094861636 12.141422  CDAB 1128546626 "
-              u"1128546626 196.25491  BADC 1111573571 1111573571 48.31666  DCBA 1145258561 "
-              u"1145258561 781.0352\r\n"
-              u"ASCII: ABCD\r\n");
+// The build's words loaded as the window loads them give the values table its English heading and
+// headers.
+TEST(TheTrafficWindowsWords, LoadedInTheEnglishBuildGiveTheEnglishValuesTable) {
+    const std::uint16_t registers[] = {0x4142};
+    const ValuesTable table = RegisterValuesTable(
+        {ReadTable::HoldingRegisters, 0, 1, u"10:00:00.000"}, registers, {}, LoadValuesWords());
+    EXPECT_EQ(table.heading,
+              u"Holding registers: PDU address 0, reference 40001, 1 register, 10:00:00.000");
+    EXPECT_EQ(table.headers[0], u"Reference");
+    EXPECT_EQ(table.headers[1], u"PDU address");
+    EXPECT_EQ(table.rows[0][6], u"AB");
 }
 
 }  // namespace
