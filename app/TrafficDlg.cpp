@@ -37,12 +37,38 @@ constexpr UINT kTrafficHeadings[kTrafficColumns] = {
     IDS_WORD_DURATION_HEADER, IDS_WORD_STATUS_HEADER,   IDS_WORD_DECODED_HEADER,
     IDS_WORD_REQUEST_HEADER,  IDS_WORD_RESPONSE_HEADER};
 
+// The widest cell a column is likely to hold, in the traffic list's column order; the last column
+// takes the rest of the list's width. A wider cell is cut in view and whole to a screen reader.
+constexpr const char* kTrafficSamples[kTrafficColumns] = {
+    "00:00:00.000",
+    "modbus_set_response_timeout",
+    "/dev/ttyUSB0 19200 N 8 1",
+    "1000.000 ms",
+    "errno = 110 : Connection timed out",
+    "unit 255 FC16 address 65535 quantity 123",
+    "00 01 00 00 00 06 FF 03 00 00 00 7D",
+    ""};
+// And in a register table's and a bit table's, whose bits are one digit each.
+constexpr const char* kRegisterSamples[] = {
+    "465536 + 3", "65535 + 3",           "0xFFFF", "65535",
+    "-32768",     "0000 0000 0000 0000", "MM",     "-1.7976931348623157e+308"};
+constexpr const char* kBitSamples[] = {"065536 + 15", "65535 + 15"};
+// Beside the text, room for a cell's margins.
+constexpr int kCellMargins = 16;
+
 // The wider value a read's table shows until the user chooses another.
 constexpr WideChoice kFirstChoice{WideType::Float32, WordOrder::ABCD};
 
 // "Nettap 1.0.0.1, libmodbus 3.1.6, 2027-01-03" and its line end; the library's version is the
 // one running, which a Windows user may have replaced.
 constexpr std::size_t kPreambleCapacity = 96;
+
+// As wide as the column's heading or its sample, whichever is wider.
+int ColumnWidth(const CListCtrl& list, const std::u16string& heading, const char* sample) {
+    return std::max(list.GetStringWidth(heading.c_str()),
+                    list.GetStringWidth(WidenAscii(sample).c_str())) +
+           kCellMargins;
+}
 
 }  // namespace
 
@@ -71,8 +97,10 @@ BOOL CTrafficDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
     // A setter's answer is spoken as the master window's are.
     MarkAsLiveRegion(m_editTimeoutReturn);
-    for (const UINT heading : kTrafficHeadings) {
-        m_listTraffic.InsertColumn(m_listTraffic.GetColumnCount(), LoadWord(heading).c_str());
+    for (std::size_t column = 0; column < kTrafficColumns; ++column) {
+        const std::u16string heading = LoadWord(kTrafficHeadings[column]);
+        m_listTraffic.InsertColumn(static_cast<int>(column), heading.c_str(), LVCFMT_LEFT,
+                                   ColumnWidth(m_listTraffic, heading, kTrafficSamples[column]));
     }
     m_listTraffic.SetRowLimit(kKeptTrafficRows);
     for (const WideType type : kWideTypes) {
@@ -84,7 +112,7 @@ BOOL CTrafficDlg::OnInitDialog() {
     m_comboValueType.SetCurSel(static_cast<int>(kFirstChoice.type));
     m_comboWordOrder.SetCurSel(static_cast<int>(kFirstChoice.order));
     // Before the first read, the columns a register table has.
-    ShowValueColumns(RegisterValuesTable({}, {}, kFirstChoice, m_valuesWords).headers);
+    ShowValueColumns(RegisterValuesTable({}, {}, kFirstChoice, m_valuesWords).headers, false);
     return TRUE;
 }
 
@@ -240,21 +268,29 @@ void CTrafficDlg::ShowValues() {
         : read.isBits         ? BitValuesTable(asked, read.bits, m_valuesWords)
                               : RegisterValuesTable(asked, read.registers, Choice(), m_valuesWords);
     m_staticValuesHeading.SetWindowTextW(table.heading.c_str());
-    ShowValueColumns(table.headers);
+    ShowValueColumns(table.headers, read.isBits);
     m_listValues.SetRows(table.rows);
 }
 
-void CTrafficDlg::ShowValueColumns(const std::vector<std::u16string>& headers) {
+void CTrafficDlg::ShowValueColumns(const std::vector<std::u16string>& headers, bool bits) {
     const int columns = static_cast<int>(headers.size());
     while (m_listValues.GetColumnCount() > columns) {
         m_listValues.DeleteColumn(m_listValues.GetColumnCount() - 1);
     }
+    const std::span<const char* const> samples(
+        bits ? std::span<const char* const>(kBitSamples)
+             : std::span<const char* const>(kRegisterSamples));
     for (int column = 0; column < columns; ++column) {
-        const WCHAR* heading = headers[column].c_str();
-        if (column >= m_listValues.GetColumnCount()) {
-            m_listValues.InsertColumn(column, heading);
-        } else if (m_listValues.GetColumnHeading(column) != headers[column]) {
-            m_listValues.SetColumnHeading(column, heading);
+        const std::u16string& heading = headers[column];
+        const bool inserted = column >= m_listValues.GetColumnCount();
+        if (!inserted && m_listValues.GetColumnHeading(column) == heading) continue;
+        const int width = ColumnWidth(m_listValues, heading,
+                                      column < std::ssize(samples) ? samples[column] : "0");
+        if (inserted) {
+            m_listValues.InsertColumn(column, heading.c_str(), LVCFMT_LEFT, width);
+        } else {
+            m_listValues.SetColumnHeading(column, heading.c_str());
+            m_listValues.SetColumnWidth(column, width);
         }
     }
 }

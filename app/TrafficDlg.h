@@ -71,8 +71,8 @@ private:
     void ShowValues();
     // The wider value the user chose.
     WideChoice Choice() const;
-    // The columns of a values table: changed only where they differ.
-    void ShowValueColumns(const std::vector<std::u16string>& headers);
+    // The columns of a register or a bit table: changed only where they differ.
+    void ShowValueColumns(const std::vector<std::u16string>& headers, bool bits);
     // The copy's first line: the program, its version, libmodbus's and today's date.
     void SetCopyPreamble();
     // The calls and the values kept since the window last showed them, shown now, or a moment

@@ -107,6 +107,8 @@ bool DeleteListColumn(NativeWindow* list, int index);
 bool SetListColumnHeading(NativeWindow* list, int index, std::u16string_view heading);
 bool SetListColumnWidth(NativeWindow* list, int index, int width);
 int ListColumnCount(NativeWindow* list);
+// How wide text is in pixels in the list's font.
+int ListStringWidth(NativeWindow* list, std::u16string_view text);
 std::u16string ListColumnHeading(NativeWindow* list, int index);
 // Adds rows at the end and, with keptRows above 0, drops the first rows beyond it.
 void AppendListRows(NativeWindow* list, std::span<const ListCells> rows, int keptRows);

@@ -23,6 +23,10 @@ BOOL CListCtrl::SetColumnWidth(int nCol, int cx) {
     return m_window != nullptr && backend::SetListColumnWidth(m_window, nCol, cx) ? TRUE : FALSE;
 }
 
+int CListCtrl::GetStringWidth(const WCHAR* lpsz) const {
+    return m_window != nullptr ? backend::ListStringWidth(m_window, lpsz) : 0;
+}
+
 int CListCtrl::GetColumnCount() const {
     return m_window != nullptr ? backend::ListColumnCount(m_window) : 0;
 }

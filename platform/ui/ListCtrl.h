@@ -27,6 +27,9 @@ public:
     // too.
     BOOL SetColumnWidth(int nCol, int cx);
     int GetColumnCount() const;
+    // How wide the text is in pixels in the list's font: with room for the cell's margins, a
+    // column's width for it.
+    int GetStringWidth(const WCHAR* lpsz) const;
     std::u16string GetColumnHeading(int nCol) const;
 
     int GetItemCount() const;

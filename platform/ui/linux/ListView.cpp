@@ -125,6 +125,8 @@ ListView::ListView(QWidget* parent) : QTableView(parent), model_(this) {
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
     horizontalHeader()->setHighlightSections(false);
+    // A heading stands over its cells' start, as the columns' texts do.
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setStretchLastSection(true);
 }
 
@@ -187,6 +189,11 @@ bool SetListColumnWidth(NativeWindow* list, int index, int width) {
 int ListColumnCount(NativeWindow* list) {
     ListView* view = ListOf(list);
     return view != nullptr ? view->Model().columnCount() : 0;
+}
+
+int ListStringWidth(NativeWindow* list, std::u16string_view text) {
+    ListView* view = ListOf(list);
+    return view != nullptr ? view->fontMetrics().horizontalAdvance(ToQString(text)) : 0;
 }
 
 std::u16string ListColumnHeading(NativeWindow* list, int index) {

@@ -191,6 +191,12 @@ int ListColumnCount(NativeWindow* list) {
     return header != nullptr ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
 }
 
+int ListStringWidth(NativeWindow* list, std::u16string_view text) {
+    std::u16string terminated(text);
+    return static_cast<int>(SendMessageW(Hwnd(list), LVM_GETSTRINGWIDTHW, 0,
+                                         reinterpret_cast<LPARAM>(Wide(terminated))));
+}
+
 std::u16string ListColumnHeading(NativeWindow* list, int index) {
     std::u16string text(kHeadingCapacity, u'\0');
     LVCOLUMNW column{};
