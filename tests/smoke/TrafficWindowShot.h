@@ -1,23 +1,33 @@
-// Nettap's traffic and values window as the README shows it: beside the simulated slave on
-// loopback, after a connect, a read of 4 holding registers at 9 shown with a word-swapped float
-// (float32 CDAB) and a read of 20 coils before it; the master window and the traffic window each
-// saved as an image. Usage: traffic_window_shot MASTER.png TRAFFIC.png (QT_SCALE_FACTOR scales).
+#pragma once
+
+// A program's traffic and values window as the README shows it: beside the simulated slave, after
+// a connect, a read of 20 coils and a read of 4 holding registers at 9 shown with a word-swapped
+// float (float32 CDAB); the master window and the traffic window each saved as an image. Each
+// program's shot (NettapTrafficShot.cpp, LinetapTrafficShot.cpp) gives its slave and its link.
+// Usage: PROGRAM MASTER.png TRAFFIC.png; QT_SCALE_FACTOR scales.
 
 #include <QApplication>
 #include <QWidget>
 #include <clocale>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 
-#include "nettap/NettapDlg.h"
-#include "res/resource.h"
 #include "platform/ui/linux/QtBridge.h"
+#include "res/resource.h"
 #include "slave/SimulatedSlave.h"
 #include "support/BackEndInput.h"
 #include "support/ControlDriver.h"
 #include "support/MasterShellInspector.h"
 
-int main(int argc, char* argv[]) {
+// Sets up the application, then shoots the window on the slave that openSlave opens, linked by
+// link (which types the link fields and clicks the buttons up to the connect).
+template <class MasterDlg>
+int ShootTrafficWindow(
+    int argc, char* argv[],
+    const std::function<std::unique_ptr<SimulatedSlave>(std::string*)>& openSlave,
+    const std::function<void(const ControlDriver&, SimulatedSlave&)>& link) {
     if (argc != 3) return 2;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_SCREEN_CONFIG);
@@ -25,7 +35,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     std::setlocale(LC_ALL, "C");
     std::string error;
-    const auto slave = SimulatedSlave::ListenTcp("127.0.0.1", 0, &error);
+    const auto slave = openSlave(&error);
     if (!slave) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
@@ -34,15 +44,11 @@ int main(int argc, char* argv[]) {
         m.tab_registers[10] = 0x0FDB;  // pi at 40011, word-swapped
         m.tab_registers[11] = 0x4049;
     });
-    CNettapDlg dialog;
+    MasterDlg dialog;
     dialog.Create();
     const ControlDriver master(dialog);
-    master.Type(IDC_NETADDR, u"127.0.0.1");
-    const std::string port = std::to_string(slave->Port());
-    master.Type(IDC_EDIT_PORT, std::u16string(port.begin(), port.end()));
     dialog.SendMessage(WM_SYSCOMMAND, IDM_TRAFFIC);
-    master.Click(IDC_BTN_NEW);
-    master.Click(IDC_BTN_CONNECT);
+    link(master, *slave);
     master.Type(IDC_EDIT_RB_ADDR, u"0");
     master.Type(IDC_EDIT_RB_NB, u"20");
     master.Click(IDC_BTN_READ_BITS);
