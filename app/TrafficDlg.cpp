@@ -1,6 +1,8 @@
 #include "TrafficDlg.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
 
 #include "core/AsciiText.h"
 #include "core/TrafficRow.h"
@@ -37,8 +39,9 @@ constexpr UINT kTrafficHeadings[kTrafficColumns] = {
     IDS_WORD_DURATION_HEADER, IDS_WORD_STATUS_HEADER,   IDS_WORD_DECODED_HEADER,
     IDS_WORD_REQUEST_HEADER,  IDS_WORD_RESPONSE_HEADER};
 
-// The widest cell a column is likely to hold, in the traffic list's column order; the last column
-// takes the rest of the list's width. A wider cell is cut in view and whole to a screen reader.
+// The widest cell a column is likely to hold, in the traffic list's column order; the last column,
+// which has none, takes the rest of the list's width. A wider cell is cut in view and whole to a
+// screen reader.
 constexpr const char* kTrafficSamples[kTrafficColumns] = {
     "00:00:00.000",
     "modbus_set_response_timeout",
@@ -47,7 +50,7 @@ constexpr const char* kTrafficSamples[kTrafficColumns] = {
     "errno = 110 : Connection timed out",
     "unit 255 FC16 address 65535 quantity 123",
     "00 01 00 00 00 06 FF 03 00 00 00 7D",
-    ""};
+    nullptr};
 // And in a register table's and a bit table's, whose bits are one digit each.
 constexpr const char* kRegisterSamples[] = {
     "465536 + 3", "65535 + 3",           "0xFFFF", "65535",
@@ -63,8 +66,10 @@ constexpr WideChoice kFirstChoice{WideType::Float32, WordOrder::ABCD};
 // one running, which a Windows user may have replaced.
 constexpr std::size_t kPreambleCapacity = 96;
 
-// As wide as the column's heading or its sample, whichever is wider.
+// As wide as the column's heading or its sample, whichever is wider; without a sample, the rest of
+// the list's width.
 int ColumnWidth(const CListCtrl& list, const std::u16string& heading, const char* sample) {
+    if (sample == nullptr) return LVSCW_AUTOSIZE_USEHEADER;
     return std::max(list.GetStringWidth(heading.c_str()),
                     list.GetStringWidth(WidenAscii(sample).c_str())) +
            kCellMargins;
