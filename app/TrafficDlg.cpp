@@ -93,8 +93,8 @@ void CTrafficDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_EDIT_TIMEOUT_RETURN, m_editTimeoutReturn);
     DDX_Control(pDX, IDC_LIST_TRAFFIC, m_listTraffic);
     DDX_Control(pDX, IDC_STATIC_VALUES_HEADING, m_staticValuesHeading);
-    DDX_Control(pDX, IDC_COMBO_VALUE_TYPE, m_comboValueType);
-    DDX_Control(pDX, IDC_COMBO_WORD_ORDER, m_comboWordOrder);
+    DDX_Control(pDX, IDC_COMBO_VALUES_TYPE, m_comboValueType);
+    DDX_Control(pDX, IDC_COMBO_VALUES_ORDER, m_comboWordOrder);
     DDX_Control(pDX, IDC_LIST_VALUES, m_listValues);
 }
 
@@ -127,8 +127,8 @@ const MessageMap* CTrafficDlg::GetMessageMap() const {
         message_map::Clicked(IDC_BTN_SET_RESPONSE_TIMEOUT, &T::OnBnClickedBtnSetResponseTimeout),
         message_map::Clicked(IDC_BTN_SET_BYTE_TIMEOUT, &T::OnBnClickedBtnSetByteTimeout),
         message_map::Clicked(IDC_BTN_CLEAR_TRAFFIC, &T::OnBnClickedBtnClearTraffic),
-        message_map::SelChange(IDC_COMBO_VALUE_TYPE, &T::OnCbnSelchangeValueChoice),
-        message_map::SelChange(IDC_COMBO_WORD_ORDER, &T::OnCbnSelchangeValueChoice),
+        message_map::SelChange(IDC_COMBO_VALUES_TYPE, &T::OnCbnSelchangeValueChoice),
+        message_map::SelChange(IDC_COMBO_VALUES_ORDER, &T::OnCbnSelchangeValueChoice),
         message_map::Timer(&T::OnTimer),
     };
     static const MessageMap map{CDialogEx::GetMessageMap(), entries};
@@ -176,7 +176,7 @@ void CTrafficDlg::OnCallRecorded(const CallRecord& record) {
     ShowCallsSoon();
     const LibraryFunction f = record.function;
     if (f == LibraryFunction::NewRtu || f == LibraryFunction::NewTcp ||
-        f == LibraryFunction::Free) {
+        f == LibraryFunction::NewTcpPi || f == LibraryFunction::Free) {
         ShowTimeouts();  // a new context, or none
     }
 }

@@ -11,9 +11,16 @@ struct WordRow {
 };
 
 constexpr WordRow<TrafficWords> kTrafficWordRows[] = {
-    {IDS_WORD_UNIT, &TrafficWords::unit},           {IDS_WORD_ADDRESS, &TrafficWords::address},
-    {IDS_WORD_QUANTITY, &TrafficWords::quantity},   {IDS_WORD_VALUE, &TrafficWords::value},
+    {IDS_WORD_UNIT, &TrafficWords::unit},
+    {IDS_WORD_ADDRESS, &TrafficWords::address},
+    {IDS_WORD_QUANTITY, &TrafficWords::quantity},
+    {IDS_WORD_VALUE, &TrafficWords::value},
     {IDS_WORD_EXCEPTION, &TrafficWords::exception},
+    {IDS_WORD_NOT_SENT, &TrafficWords::notSent},
+    {IDS_WORD_REPLY, &TrafficWords::reply},
+    {IDS_WORD_TRANSACTION, &TrafficWords::transaction},
+    {IDS_WORD_NOT_A_FRAME, &TrafficWords::notAFrame},
+    {IDS_WORD_BAD_CRC, &TrafficWords::badCrc},
 };
 
 constexpr WordRow<ValuesWords> kValuesWordRows[] = {

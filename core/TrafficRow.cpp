@@ -26,6 +26,18 @@ std::string HexBytes(const std::vector<std::uint8_t>& bytes) {
     return text;
 }
 
+namespace {
+
+// The request in hexadecimal; one the library printed but did not send says so first.
+std::u16string RequestText(const WireFrames& frames, const TrafficWords& words) {
+    std::u16string text;
+    if (!frames.sent.empty() && !frames.requestSent) AppendParts(text, words.notSent, " ");
+    AppendAscii(text, HexBytes(frames.sent));
+    return text;
+}
+
+}  // namespace
+
 std::u16string TimeText(const LocalTime& time) {
     char text[kTimeCapacity];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", time.hour, time.minute, time.second,
@@ -44,6 +56,6 @@ std::vector<std::u16string> TrafficCells(const CallRecord& record, const WireFra
             WidenAscii(duration),
             record.status.substr(0, record.status.find(u'\n')),
             DecodeExchange(frames, headerLength, words),
-            WidenAscii(HexBytes(frames.sent)),
+            RequestText(frames, words),
             WidenAscii(HexBytes(frames.received))};
 }

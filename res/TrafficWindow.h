@@ -33,9 +33,9 @@ inline constexpr BilingualControl kControls[] = {
     {PushButton(u"Clear", IDC_BTN_CLEAR_TRAFFIC, {7, 76, 40, 14}), u"クリア", {}},
     {{ControlKind::LText, IDC_STATIC_VALUES_HEADING, u"", {50, 179, 393, 8}, kLTextStyle | SS_NOPREFIX}},
     {LText(u"Value type:", {50, 195, 44, 8}), u"値の型:", {}},
-    {DropDownList(IDC_COMBO_VALUE_TYPE, {96, 193, 60, 80})},
+    {DropDownList(IDC_COMBO_VALUES_TYPE, {96, 193, 60, 80})},
     {LText(u"Word order:", {164, 195, 44, 8}), u"ワード順:", {}},
-    {DropDownList(IDC_COMBO_WORD_ORDER, {210, 193, 50, 60})},
+    {DropDownList(IDC_COMBO_VALUES_ORDER, {210, 193, 50, 60})},
     {LText(u"Values:", {7, 211, 40, 8}), u"値:", {}},
     {ListView(IDC_LIST_VALUES, {50, 209, 393, 80})},
 };
@@ -47,8 +47,8 @@ static_assert(std::size(kControls) == 22);
 inline constexpr auto kLayout =
     ResizingById(kControls, {{IDC_LIST_TRAFFIC, {0, 0, 100, 50}},
                              {IDC_STATIC_VALUES_HEADING, {0, 50, 100, 0}},
-                             {IDC_COMBO_VALUE_TYPE, {0, 50, 0, 0}, {0, 50, 0, 0}},
-                             {IDC_COMBO_WORD_ORDER, {0, 50, 0, 0}, {0, 50, 0, 0}},
+                             {IDC_COMBO_VALUES_TYPE, {0, 50, 0, 0}, {0, 50, 0, 0}},
+                             {IDC_COMBO_VALUES_ORDER, {0, 50, 0, 0}, {0, 50, 0, 0}},
                              {IDC_LIST_VALUES, {0, 50, 100, 50}, {0, 50, 0, 0}}});
 
 // clang-format off
@@ -83,6 +83,11 @@ inline constexpr BilingualString kWords[] = {
     {IDS_WORD_QUANTITY, u"quantity", u"個数"},
     {IDS_WORD_VALUE, u"value", u"値"},
     {IDS_WORD_EXCEPTION, u"exception", u"例外"},
+    {IDS_WORD_NOT_SENT, u"not sent", u"未送信"},
+    {IDS_WORD_REPLY, u"reply", u"応答"},
+    {IDS_WORD_TRANSACTION, u"transaction", u"トランザクション"},
+    {IDS_WORD_NOT_A_FRAME, u"not a whole frame", u"完全なフレームではない"},
+    {IDS_WORD_BAD_CRC, u"bad CRC", u"CRC 不一致"},
 };
 // clang-format on
 

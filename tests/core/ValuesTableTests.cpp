@@ -6,46 +6,11 @@
 
 #include "core/AsciiText.h"
 #include "core/ValuesTable.h"
+#include "tests/core/TestTrafficWords.h"
 
 namespace {
 
 using Row = std::vector<std::u16string>;
-
-// The words as the two languages' string tables give them.
-const ValuesWords kEnglish{.coils = u"Coils",
-                           .discreteInputs = u"Discrete inputs",
-                           .inputRegisters = u"Input registers",
-                           .holdingRegisters = u"Holding registers",
-                           .pduAddress = u"PDU address",
-                           .reference = u"reference",
-                           .oneRegister = u"register",
-                           .registers = u"registers",
-                           .oneBit = u"bit",
-                           .bits = u"bits",
-                           .notRead = u"not read",
-                           .referenceHeader = u"Reference",
-                           .hexHeader = u"Hexadecimal",
-                           .unsignedHeader = u"Unsigned",
-                           .signedHeader = u"Signed",
-                           .binaryHeader = u"Binary",
-                           .asciiHeader = u"ASCII"};
-const ValuesWords kJapanese{.coils = u"コイル",
-                            .discreteInputs = u"ディスクリート入力",
-                            .inputRegisters = u"入力レジスタ",
-                            .holdingRegisters = u"保持レジスタ",
-                            .pduAddress = u"PDU アドレス",
-                            .reference = u"参照番号",
-                            .oneRegister = u"レジスタ",
-                            .registers = u"レジスタ",
-                            .oneBit = u"ビット",
-                            .bits = u"ビット",
-                            .notRead = u"読み取り失敗",
-                            .referenceHeader = u"参照番号",
-                            .hexHeader = u"16 進数",
-                            .unsignedHeader = u"符号なし",
-                            .signedHeader = u"符号付き",
-                            .binaryHeader = u"2 進数",
-                            .asciiHeader = u"ASCII 文字"};
 
 constexpr char16_t kTime[] = u"10:32:56.123";
 
@@ -55,8 +20,8 @@ ValuesRead Holding(int address, std::size_t count) {
 
 TEST(ValuesTable, ARegistersRowInEveryFormUnderItsHeaders) {
     const std::uint16_t registers[] = {0x4869, 0x8000, 0x0000};
-    const ValuesTable table =
-        RegisterValuesTable(Holding(0, 3), registers, {WideType::Int32, WordOrder::ABCD}, kEnglish);
+    const ValuesTable table = RegisterValuesTable(
+        Holding(0, 3), registers, {WideType::Int32, WordOrder::ABCD}, kEnglishValues);
     EXPECT_EQ(table.heading,
               u"Holding registers: PDU address 0, reference 40001, 3 registers, 10:32:56.123");
     EXPECT_EQ(table.headers, (Row{u"Reference", u"PDU address", u"Hexadecimal", u"Unsigned",
@@ -82,8 +47,8 @@ class WideValues : public testing::TestWithParam<WideRowCase> {};
 
 TEST_P(WideValues, StartAtEachRowsOwnRegister) {
     const WideRowCase& row = GetParam();
-    const ValuesTable table =
-        RegisterValuesTable(Holding(9, row.registers.size()), row.registers, row.choice, kEnglish);
+    const ValuesTable table = RegisterValuesTable(Holding(9, row.registers.size()), row.registers,
+                                                  row.choice, kEnglishValues);
     ASSERT_EQ(table.rows.size(), row.values.size());
     for (std::size_t i = 0; i < row.values.size(); ++i) {
         EXPECT_EQ(table.rows[i].back(), row.values[i]) << "row " << i;
@@ -129,12 +94,12 @@ TEST(ValuesTable, TheHeaderNamesTheChoice) {
 
 TEST(ValuesTable, OneIsCountedInTheSingularInBothLanguages) {
     const std::uint16_t one[] = {7};
-    EXPECT_EQ(RegisterValuesTable(Holding(0, 1), one, {}, kEnglish).heading,
+    EXPECT_EQ(RegisterValuesTable(Holding(0, 1), one, {}, kEnglishValues).heading,
               u"Holding registers: PDU address 0, reference 40001, 1 register, 10:32:56.123");
-    EXPECT_EQ(RegisterValuesTable(Holding(0, 1), one, {}, kJapanese).heading,
+    EXPECT_EQ(RegisterValuesTable(Holding(0, 1), one, {}, kJapaneseValues).heading,
               u"保持レジスタ: PDU アドレス 0, 参照番号 40001, 1 レジスタ, 10:32:56.123");
     const std::uint8_t bit[] = {1};
-    EXPECT_EQ(BitValuesTable({ReadTable::Coils, 4, 1, kTime}, bit, kEnglish).heading,
+    EXPECT_EQ(BitValuesTable({ReadTable::Coils, 4, 1, kTime}, bit, kEnglishValues).heading,
               u"Coils: PDU address 4, reference 00005, 1 bit, 10:32:56.123");
 }
 
@@ -142,7 +107,7 @@ TEST(ValuesTable, BitsInRowsOfSixteenWithTheFirstsReferenceAndAddress) {
     std::vector<std::uint8_t> bits(18, 0);
     bits[0] = bits[15] = bits[17] = 1;
     const ValuesTable table =
-        BitValuesTable({ReadTable::DiscreteInputs, 7, 18, kTime}, bits, kEnglish);
+        BitValuesTable({ReadTable::DiscreteInputs, 7, 18, kTime}, bits, kEnglishValues);
     EXPECT_EQ(table.heading,
               u"Discrete inputs: PDU address 7, reference 10008, 18 bits, 10:32:56.123");
     ASSERT_EQ(table.headers.size(), 18u);
@@ -158,7 +123,7 @@ TEST(ValuesTable, BitsInRowsOfSixteenWithTheFirstsReferenceAndAddress) {
 
 TEST(ValuesTable, RegistersPastTheLastAddressCountOnFromIt) {
     const std::uint16_t registers[] = {1, 2, 3};
-    const ValuesTable table = RegisterValuesTable(Holding(65535, 3), registers, {}, kEnglish);
+    const ValuesTable table = RegisterValuesTable(Holding(65535, 3), registers, {}, kEnglishValues);
     ASSERT_EQ(table.rows.size(), 3u);
     EXPECT_EQ(table.rows[0][0], u"465536");
     EXPECT_EQ(table.rows[0][1], u"65535");
@@ -166,20 +131,23 @@ TEST(ValuesTable, RegistersPastTheLastAddressCountOnFromIt) {
     EXPECT_EQ(table.rows[2][1], u"65535 + 2");
     EXPECT_EQ(table.rows[2][3], u"3");
     const std::vector<std::uint8_t> bits(20, 1);
-    const ValuesTable coils = BitValuesTable({ReadTable::Coils, 65530, 20, kTime}, bits, kEnglish);
+    const ValuesTable coils =
+        BitValuesTable({ReadTable::Coils, 65530, 20, kTime}, bits, kEnglishValues);
     EXPECT_EQ(coils.rows[1][0], u"065536 + 11");
 }
 
 TEST(ValuesTable, AFailedReadNamesTheFailureAndHasNoRows) {
-    const ValuesTable registers = FailedReadTable(Holding(9, 4), u"ret = -1 : Connection timed out",
-                                                  {WideType::Float32, WordOrder::CDAB}, kEnglish);
+    const ValuesTable registers =
+        FailedReadTable(Holding(9, 4), u"ret = -1 : Connection timed out",
+                        {WideType::Float32, WordOrder::CDAB}, kEnglishValues);
     EXPECT_EQ(registers.heading,
               u"Holding registers: PDU address 9, reference 40010, 4 registers, 10:32:56.123: "
               u"not read: ret = -1 : Connection timed out");
     EXPECT_TRUE(registers.rows.empty());
     EXPECT_EQ(registers.headers.back(), u"float32 CDAB");
-    const ValuesTable bits = FailedReadTable({ReadTable::Coils, 0, 2000, kTime},
-                                             u"ret = -1 : Illegal data address", {}, kJapanese);
+    const ValuesTable bits =
+        FailedReadTable({ReadTable::Coils, 0, 2000, kTime}, u"ret = -1 : Illegal data address", {},
+                        kJapaneseValues);
     EXPECT_EQ(bits.heading,
               u"コイル: PDU アドレス 0, 参照番号 00001, 2000 ビット, 10:32:56.123: 読み取り失敗: "
               u"ret = -1 : Illegal data address");

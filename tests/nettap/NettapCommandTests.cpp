@@ -191,8 +191,8 @@ TEST_F(NettapSessionTest, TheValuesShowTheWiderValueChosenAtEachRegisterAndNoneA
     Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, u"9"}, {IDC_EDIT_RR_NB, u"4"}});
     ASSERT_TRUE(back_end_input::RunEventsUntil([&] { return traffic.ShowsEveryCall(); }));
     const ControlDriver shown(traffic);
-    back_end_input::Press(shown.Control(IDC_COMBO_WORD_ORDER), back_end_input::Key::Down);
-    EXPECT_EQ(shown.Text(IDC_COMBO_WORD_ORDER), u"CDAB");
+    back_end_input::Press(shown.Control(IDC_COMBO_VALUES_ORDER), back_end_input::Key::Down);
+    EXPECT_EQ(shown.Text(IDC_COMBO_VALUES_ORDER), u"CDAB");
     NativeWindow* const values = shown.Control(IDC_LIST_VALUES);
     EXPECT_EQ(backend::ListColumnHeading(values, 7), u"float32 CDAB");
     ASSERT_EQ(backend::ListRowCount(values), 4);

@@ -91,8 +91,8 @@ TEST_F(NettapTrafficTest, EveryFieldIsNamedByItsLabelAndTabGoesTopToBottom) {
         {IDC_EDIT_BYTE_USEC, "Byte, microseconds:"},
         {IDC_EDIT_TIMEOUT_RETURN, "Return Code:"},
         {IDC_LIST_TRAFFIC, "Traffic:"},
-        {IDC_COMBO_VALUE_TYPE, "Value type:"},
-        {IDC_COMBO_WORD_ORDER, "Word order:"},
+        {IDC_COMBO_VALUES_TYPE, "Value type:"},
+        {IDC_COMBO_VALUES_ORDER, "Word order:"},
         {IDC_LIST_VALUES, "Values:"}};
     for (const auto& [id, name] : fields) {
         EXPECT_EQ(traffic_.Control(id)->accessibleName(), name) << id;
@@ -150,6 +150,42 @@ TEST_F(NettapTrafficTest, AnExceptionIsNamedAndAFullReadShowsItsWholeFrame) {
     ReadRegisters("0", "125");
     ExpectRowOfLastExchange(Rows().back());  // 259 bytes, whole in their cell
     EXPECT_EQ(Cells(IDC_LIST_TRAFFIC).back()[7].size(), 259 * 3 - 1);
+}
+
+// The library prints a request before it sends it; a row's request says "not sent" of one that
+// did not go out, and it names an exception only when the reply is one to the function asked.
+TEST_F(NettapTrafficTest, ARowTellsOnlyWhatHappenedOnTheWire) {
+    OpenTraffic();
+    Connect();
+    slave_->ScriptNext(Fault::WrongFunction);
+    ReadRegisters("0", "2");
+    EXPECT_TRUE(slave_->WaitForAnswered(1));
+    EXPECT_EQ(ReturnCode(), "ret = -1 : Invalid data\n");
+    const QString wrongFunction = Rows().back();
+    EXPECT_TRUE(wrongFunction.contains("unit 255 FC3 address 0 quantity 2 reply FC4  00 01 "))
+        << wrongFunction.toStdString();
+    ExpectRowOfLastExchange(wrongFunction);
+    driver_.Click(IDC_BTN_CLOSE);
+    ReadRegisters("0", "2");
+    ASSERT_EQ(ReturnCode(), "ret = -1 : Bad file descriptor\n");
+    const QString unsent = Rows().back();
+    EXPECT_TRUE(
+        unsent.contains("  unit 255 FC3 address 0 quantity 2  not sent 00 02 00 00 00 06 "
+                        "FF 03 00 00 00 02"))
+        << unsent.toStdString();
+    EXPECT_EQ(Cells(IDC_LIST_TRAFFIC).back()[7], "");  // nothing received
+    EXPECT_EQ(slave_->Received(), 1);
+}
+
+// The master window's destruction takes the traffic window first, so that the traffic window's
+// own end later reaches nothing freed (AddressSanitizer's check).
+TEST_F(NettapTrafficTest, TheMasterWindowDestroyedWithTheTrafficWindowOpenDestroysItFirst) {
+    OpenTraffic();
+    Connect();
+    ReadRegisters("0", "2");
+    dialog_.DestroyWindow();
+    EXPECT_EQ(Traffic().Handle(), nullptr);
+    EXPECT_FALSE(Traffic().IsOpen());
 }
 
 TEST_F(NettapTrafficTest, KeepsTheLastThousandRows) {

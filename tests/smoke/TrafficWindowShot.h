@@ -58,7 +58,7 @@ int ShootTrafficWindow(
     CTrafficDlg& traffic = MasterShellInspector::Traffic(dialog);
     const ControlDriver window(traffic);
     if (!back_end_input::RunEventsUntil([&] { return traffic.ShowsEveryCall(); })) return 1;
-    back_end_input::Press(window.Control(IDC_COMBO_WORD_ORDER), back_end_input::Key::Down);
+    back_end_input::Press(window.Control(IDC_COMBO_VALUES_ORDER), back_end_input::Key::Down);
     QApplication::processEvents();
     const bool saved = ToWidget(dialog.Handle())->grab().save(argv[1]) &&
                        ToWidget(traffic.Handle())->grab().save(argv[2]);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "FaultSlaveControl.h"
+#include "ListViewText.h"
 #include "ProgramUnderTest.h"
 #include "TestEnvironment.h"
 #include "res/resource.h"
@@ -33,7 +34,11 @@ protected:
             GTEST_SKIP() << "no fault slave (MASTERS_FAULT_CONTROL)";
         control_ = std::make_unique<FaultSlaveControl>(Environment().faultControl);
         ASSERT_TRUE(control_->Connected()) << "the fault slave's control port";
-        program_ = std::make_unique<ProgramUnderTest>(Environment().exe, Wide(Expected().caption));
+    }
+
+    void Start(ProgramUnderTest::StandardHandles handles) {
+        program_ = std::make_unique<ProgramUnderTest>(Environment().exe, Wide(Expected().caption),
+                                                      handles);
         ASSERT_NE(program_->Window(), nullptr) << "no master window";
     }
 
@@ -103,6 +108,7 @@ protected:
 };
 
 TEST_F(FaultTableTest, EachRowReadsAsOnLinux) {
+    ASSERT_NO_FATAL_FAILURE(Start(ProgramUnderTest::StandardHandles::Inherited));
     const int rows = control_->Rows();
     ASSERT_GT(rows, 0);
     for (int index = 0; index < rows; ++index) {
@@ -111,6 +117,36 @@ TEST_F(FaultTableTest, EachRowReadsAsOnLinux) {
         ASSERT_TRUE(row.has_value());
         SCOPED_TRACE(row->name);
         RunRow(*row);
+        program_->Click(IDC_BTN_CLOSE);
+        program_->Click(IDC_BTN_FREE);
+    }
+}
+
+// Started as the desktop starts a program, with no standard handles, and with the traffic window
+// open: the library's trace and its error lines must reach the capture, not fail where the
+// streams lead nowhere and leave their own error number for the status line. So the exception,
+// invalid exception and time-out rows read as with the window closed, each with its frames.
+TEST_F(FaultTableTest, WithoutStandardHandlesTheTrafficWindowChangesNoRowAndTakesItsFrames) {
+    ASSERT_NO_FATAL_FAILURE(Start(ProgramUnderTest::StandardHandles::None));
+    program_->PostSystemCommand(Expected().trafficCommand);
+    const HWND traffic = program_->WaitForWindow(Wide(Expected().trafficCaption));
+    ASSERT_NE(traffic, nullptr);
+    const auto word = [](UINT id) { return Wide(Expected().strings.at(id)); };
+    for (const char* name : {"IllegalDataAddress", "UnknownExceptionCode", "Silence"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        const std::optional<FaultRow> row = control_->Arm(name);
+        ASSERT_TRUE(row.has_value());
+        RunRow(*row);
+        const std::wstring status = row->status.substr(0, row->status.size() - 1);
+        const int at = WaitForRowWithCell(traffic, IDC_LIST_TRAFFIC, 4, status);
+        ASSERT_GE(at, 0) << "no row of the fault";
+        const std::wstring request = ListViewCell(traffic, IDC_LIST_TRAFFIC, at, 6);
+        EXPECT_FALSE(request.empty());
+        EXPECT_FALSE(request.starts_with(word(IDS_WORD_NOT_SENT))) << request;
+        if (row->name != "Silence") {
+            EXPECT_FALSE(ListViewCell(traffic, IDC_LIST_TRAFFIC, at, 7).empty());
+        }
         program_->Click(IDC_BTN_CLOSE);
         program_->Click(IDC_BTN_FREE);
     }

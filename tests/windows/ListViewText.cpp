@@ -47,6 +47,21 @@ std::wstring ListViewCell(HWND dialog, int id, int row, int column) {
     return text;
 }
 
+int WaitForRowWithCell(HWND dialog, int id, int column, const std::wstring& text) {
+    const auto row = [&] {
+        for (int at = ListViewRowCount(dialog, id) - 1; at >= 0; --at) {
+            if (ListViewCell(dialog, id, at, column) == text) return at;
+        }
+        return -1;
+    };
+    int found = row();
+    for (const auto deadline = std::chrono::steady_clock::now() + kListWait;
+         found < 0 && std::chrono::steady_clock::now() < deadline; found = row()) {
+        Sleep(20);
+    }
+    return found;
+}
+
 bool WaitForLastRowCell(HWND dialog, int id, int column, const std::wstring& text) {
     const auto holds = [&] {
         const int rows = ListViewRowCount(dialog, id);

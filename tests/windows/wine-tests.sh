@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Runs the Windows builds' tests under Wine on Xvfb, in a fresh Wine prefix in a temporary
-# folder: first the output capture on the Windows run-time, and the tests written against the
-# window layer's seam, on its Win32 back end (the layer on its test dialogs, Nettap's commands
-# against a slave of their own on loopback); then each build's tests beside the simulated slave:
-# a TCP slave on loopback for Nettap, and an RTU slave whose pseudo-terminal the prefix links as a
-# COM port for Linetap; and beside the fault table's scripted slaves, the same way. Saves a
-# screenshot of each build. Last, the layer's owned window beside its owner on desktops of a wide
-# and a laptop's screen.
+# Runs the Windows builds' tests under Wine on Xvfb, in the test command's Wine prefix or a
+# fresh one in a temporary folder: first the output capture on the Windows run-time, and the
+# tests written against the window layer's seam, on its Win32 back end (the layer on its test
+# dialogs, Nettap's commands against a slave of their own on loopback, Linetap's window of further
+# calls); then each build's tests beside the simulated slave: a TCP slave on loopback for Nettap,
+# and an RTU slave whose pseudo-terminal the prefix links as a COM port for Linetap; and beside
+# the fault table's scripted slaves, the same way. Saves a screenshot of each build. Last, the
+# layer's owned window beside its owner on desktops of a wide and a laptop's screen.
 # Usage: wine-tests.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR
 set -euo pipefail
 windows_build=$(realpath "$1")
@@ -19,7 +19,6 @@ if [[ -z "${INSIDE_XVFB:-}" ]]; then
 fi
 
 work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -30,8 +29,9 @@ trap cleanup EXIT
 trap "exit 1" INT TERM
 
 source "$(dirname "$0")/../support/desktop.sh"
+source "$(dirname "$0")/../support/wine-prefix.sh"
 
-wineboot -i >/dev/null 2>&1
+use_wine_prefix "$work/prefix"
 # The templates' face: Ume UI Gothic stands in for it, as in the Linux builds.
 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS UI Gothic' /t REG_SZ \
     /d 'Ume UI Gothic' /f >/dev/null 2>&1
@@ -69,7 +69,7 @@ tests=$(windows_path "$windows_build/windows_tests.exe")
 manifest=$(windows_path "$root/res/windows/app.manifest")
 mkdir -p "$screenshots"
 status=0
-for suite in sys_tests platform_ui_tests nettap_tests; do
+for suite in sys_tests platform_ui_tests nettap_tests linetap_tests; do
     echo "== $suite on the Win32 back end under Wine"
     wine "$(windows_path "$windows_build/$suite.exe")" --gtest_brief=1 || status=1
 done
@@ -95,6 +95,15 @@ for build in nettap-en nettap-ja linetap-en linetap-ja; do
     fi
 done
 
+# Last, as Wine keeps a smaller screen for the rest of its session once one is made: at a
+# laptop's 1366 x 768 each master window opens within the screen and scrolls to every control.
+for build in nettap-en nettap-ja linetap-en linetap-ja; do
+    echo "== $build at 1366 x 768 under Wine"
+    MASTERS_BUILD=$build MASTERS_EXE=$(windows_path "$windows_build/$build.exe") \
+        MASTERS_LAPTOP_SCREEN=1 wine "$tests" --gtest_filter='LaptopScreen.*' --gtest_brief=1 ||
+        status=1
+done
+
 # The slave for Windows serves TCP alone, and says so.
 echo "== modbus-slave.exe under Wine"
 help=$(wine "$windows_build/modbus-slave.exe" --help | tr -d '\r')
@@ -111,9 +120,12 @@ elif ! grep -q 'tcp only' <<<"$refusal"; then
     echo "modbus-slave.exe rtu: '$refusal'" >&2
     status=1
 fi
-# Last, since a desktop of another size stays the prefix's screen: an owned window beside its
-# owner on a wide and on a laptop's screen. The desktop passes on no exit status, so its tests'
-# summary is read.
+# Last, in a prefix of their own, since a desktop of another size stays a prefix's screen: an
+# owned window beside its owner on a wide and on a laptop's screen. The desktop passes on no exit
+# status, so its tests' summary is read.
+wineserver -k 2>/dev/null || true
+export WINEPREFIX=$work/placement-prefix
+wineboot --init >/dev/null 2>&1
 for screen in 1920x1200 1366x768; do
     echo "== the layer's placement on a $screen desktop under Wine"
     placed=$(wine explorer /desktop=placement,$screen \
