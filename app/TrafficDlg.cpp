@@ -77,8 +77,14 @@ int ColumnWidth(const CListCtrl& list, const std::u16string& heading, const char
 
 }  // namespace
 
-CTrafficDlg::CTrafficDlg(CWnd* owner, CallPath& calls)
-    : CDialogEx(IDD_TRAFFIC_DIALOG, owner), m_calls(calls) {}
+CTrafficDlg::CTrafficDlg(CDialog* owner, CallPath& calls)
+    : CDialogEx(IDD_TRAFFIC_DIALOG, owner),
+      m_calls(calls),
+      m_repeat(*this, kRepeatTimer, calls, *owner, [this](const WCHAR* status) {
+          // A sweep's timeout set shows as a click on the setter would.
+          m_editTimeoutReturn.SetWindowTextW(status);
+          ShowTimeouts();
+      }) {}
 
 CTrafficDlg::~CTrafficDlg() {
     m_calls.RemoveObserver(*this);
@@ -96,12 +102,14 @@ void CTrafficDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_COMBO_VALUES_TYPE, m_comboValueType);
     DDX_Control(pDX, IDC_COMBO_VALUES_ORDER, m_comboWordOrder);
     DDX_Control(pDX, IDC_LIST_VALUES, m_listValues);
+    m_repeat.DoDataExchange(pDX);
 }
 
 BOOL CTrafficDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
     // A setter's answer is spoken as the master window's are.
     MarkAsLiveRegion(m_editTimeoutReturn);
+    m_repeat.OnInitDialog();
     for (std::size_t column = 0; column < kTrafficColumns; ++column) {
         const std::u16string heading = LoadWord(kTrafficHeadings[column]);
         m_listTraffic.InsertColumn(static_cast<int>(column), heading.c_str(), LVCFMT_LEFT,
@@ -127,6 +135,9 @@ const MessageMap* CTrafficDlg::GetMessageMap() const {
         message_map::Clicked(IDC_BTN_SET_RESPONSE_TIMEOUT, &T::OnBnClickedBtnSetResponseTimeout),
         message_map::Clicked(IDC_BTN_SET_BYTE_TIMEOUT, &T::OnBnClickedBtnSetByteTimeout),
         message_map::Clicked(IDC_BTN_CLEAR_TRAFFIC, &T::OnBnClickedBtnClearTraffic),
+        message_map::Clicked(IDC_BTN_REPEAT_START, &T::OnBnClickedBtnRepeatStart),
+        message_map::Clicked(IDC_BTN_REPEAT_STOP, &T::OnBnClickedBtnRepeatStop),
+        message_map::Clicked(IDC_BTN_SWEEP_START, &T::OnBnClickedBtnSweepStart),
         message_map::SelChange(IDC_COMBO_VALUES_TYPE, &T::OnCbnSelchangeValueChoice),
         message_map::SelChange(IDC_COMBO_VALUES_ORDER, &T::OnCbnSelchangeValueChoice),
         message_map::Timer(&T::OnTimer),
@@ -141,10 +152,12 @@ void CTrafficDlg::Open() {
     ShowBesideOwner();
     if (wasOpen) return;
     m_calls.AddObserver(*this);
+    m_repeat.Watch();
     ShowTimeouts();
 }
 
 void CTrafficDlg::Close() {
+    m_repeat.Unwatch();
     ShowCalls();
     m_calls.RemoveObserver(*this);
     ShowWindow(SW_HIDE);
@@ -152,8 +165,13 @@ void CTrafficDlg::Close() {
 
 void CTrafficDlg::OnOK() {}
 
+// Escape stops a repeat under way, and else closes the window.
 void CTrafficDlg::OnCancel() {
-    Close();
+    if (m_repeat.Running()) {
+        m_repeat.OnStop();
+    } else {
+        Close();
+    }
 }
 
 // The trace goes on for the one call and into the capture.
@@ -318,6 +336,7 @@ void CTrafficDlg::ShowCallsSoon() {
 
 void CTrafficDlg::OnTimer(UINT_PTR idEvent) {
     if (idEvent == kShowCallsTimer) ShowCalls();
+    if (idEvent == kRepeatTimer) m_repeat.OnTimer();
 }
 
 void CTrafficDlg::ShowCalls() {
@@ -338,4 +357,5 @@ void CTrafficDlg::ShowCalls() {
         ShowValues();
         m_readUnshown = false;
     }
+    m_repeat.Show();
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "RepeatPanel.h"
 #include "TrafficWordsLoader.h"
 #include "core/CallPath.h"
 #include "core/ModbusMasterDlg.h"
@@ -31,12 +32,13 @@ inline constexpr int kKeptTrafficRows = 1000;
 // How long the window waits after a call before it shows it: soon enough to follow a click,
 // long enough to gather a quick run of them.
 inline constexpr UINT kShowCallsAfterMs = 50;
-inline constexpr UINT_PTR kShowCallsTimer = 1;  // the window's one timer, which brings that moment
+inline constexpr UINT_PTR kShowCallsTimer = 1;  // the timer that brings that moment
+inline constexpr UINT_PTR kRepeatTimer = 2;     // the one a repeat's calls run from
 
 class CTrafficDlg : public CDialogEx, private CallObserver {
 public:
     // calls: the owner's call path, on whose current context this window works.
-    CTrafficDlg(CWnd* owner, CallPath& calls);
+    CTrafficDlg(CDialog* owner, CallPath& calls);
     ~CTrafficDlg() override;
 
     // Opens the window, or brings it forward when it is open already.
@@ -61,6 +63,9 @@ private:
     void OnBnClickedBtnClearTraffic();
     void OnCbnSelchangeValueChoice();
     void OnTimer(UINT_PTR idEvent);
+    void OnBnClickedBtnRepeatStart() { m_repeat.OnStart(); }
+    void OnBnClickedBtnRepeatStop() { m_repeat.OnStop(); }
+    void OnBnClickedBtnSweepStart() { m_repeat.OnSweep(); }
 
     void OnCallStarting(LibraryFunction function, modbus_t* context) override;
     void OnCallRecorded(const CallRecord& record) override;
@@ -136,4 +141,6 @@ private:
     CComboBox m_comboValueType;
     CComboBox m_comboWordOrder;
     CListCtrl m_listValues;
+    // The repeat of the last call, which goes on only while the window is open.
+    RepeatPanel m_repeat;
 };

@@ -9,6 +9,7 @@
 #include "LinetapMaster.h"
 #include "MoreCallsWindow.h"
 #include "NettapMaster.h"
+#include "RepeatStrings.h"
 #include "TrafficWindow.h"
 
 namespace {
@@ -115,11 +116,12 @@ const ResourceModule& Resources() {
     static constexpr const DialogTemplate* kDialogs[] = {&kMasterDialog, &kAboutBox,
                                                          &kTrafficDialog, &kMoreCallsDialog};
     static constexpr auto kStrings =
-        Joined(std::array<StringResource, 4>{{{IDS_ABOUTBOX, kTexts.aboutItem},
-                                              {IDS_TRAFFIC, kTraffic.item},
-                                              {IDS_MORE_CALLS, kMoreCalls.item},
-                                              {IDS_PROGRAM_NAME, kTexts.programName}}},
-               InLanguage(traffic_window::kWords, kTexts.language));
+        Joined(Joined(std::array<StringResource, 4>{{{IDS_ABOUTBOX, kTexts.aboutItem},
+                                                     {IDS_TRAFFIC, kTraffic.item},
+                                                     {IDS_MORE_CALLS, kMoreCalls.item},
+                                                     {IDS_PROGRAM_NAME, kTexts.programName}}},
+                      InLanguage(traffic_window::kWords, kTexts.language)),
+               InLanguage(repeat_strings::kWords, kTexts.language));
     static constexpr IconResource kIcons[] = {kMainFrameIcon};
     static constexpr ResourceModule kResources{kTexts.languageId, kDialogs, kStrings, kIcons};
     return kResources;

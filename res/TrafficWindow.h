@@ -38,18 +38,49 @@ inline constexpr BilingualControl kControls[] = {
     {DropDownList(IDC_COMBO_VALUES_ORDER, {210, 193, 50, 60})},
     {LText(u"Values:", {7, 211, 40, 8}), u"値:", {}},
     {ListView(IDC_LIST_VALUES, {50, 209, 393, 80})},
+    {LText(u"Repeat, interval ms:", {7, 299, 86, 8}), u"繰り返し 間隔 ミリ秒:", {}},
+    {EditText(IDC_EDIT_REPEAT_INTERVAL, {96, 297, 40, 12})},
+    {LText(u"Count:", {142, 299, 40, 8}), u"回数:", {}},
+    {EditText(IDC_EDIT_REPEAT_COUNT, {186, 297, 40, 12})},
+    {PushButton(u"Start", IDC_BTN_REPEAT_START, {234, 296, 50, 14}), u"開始", {}},
+    {PushButton(u"Stop", IDC_BTN_REPEAT_STOP, {290, 296, 50, 14}), u"停止", {}},
+    {LText(u"Timeout sweep, ms:", {7, 316, 86, 8}), u"タイムアウト掃引 ミリ秒:", {}},
+    {EditText(IDC_EDIT_SWEEP_FROM, {96, 314, 40, 12})},
+    {LText(u"to:", {142, 316, 20, 8}), u"まで:", {}},
+    {EditText(IDC_EDIT_SWEEP_TO, {164, 314, 40, 12})},
+    {LText(u"step:", {210, 316, 24, 8}), u"刻み:", {}},
+    {EditText(IDC_EDIT_SWEEP_STEP, {236, 314, 36, 12})},
+    {LText(u"calls each:", {278, 316, 44, 8}), u"各回数:", {}},
+    {EditText(IDC_EDIT_SWEEP_CALLS, {324, 314, 30, 12})},
+    {PushButton(u"Sweep", IDC_BTN_SWEEP_START, {360, 313, 50, 14}), u"掃引", {}},
+    {LText(u"Repeat status:", {7, 333, 86, 8}), u"繰り返しの状態:", {}},
+    {EditText(IDC_EDIT_REPEAT_STATUS, {96, 331, 347, 12})},
+    {LText(u"Statistics:", {7, 350, 40, 8}), u"統計:", {}},
+    {MultilineText(IDC_EDIT_REPEAT_STATISTICS, {50, 348, 393, 62})},
 };
 // clang-format on
-static_assert(std::size(kControls) == 22);
+static_assert(std::size(kControls) == 41);
 
 // The traffic list and the values share the window's growth; the values' heading, choices and
-// labels go down with them.
+// labels go down with them, and the repeat's rows stay at the bottom.
+inline constexpr DialogLayoutEntry kAtTheBottom{0, 100, 0, 0};
 inline constexpr auto kLayout =
     ResizingById(kControls, {{IDC_LIST_TRAFFIC, {0, 0, 100, 50}},
                              {IDC_STATIC_VALUES_HEADING, {0, 50, 100, 0}},
                              {IDC_COMBO_VALUES_TYPE, {0, 50, 0, 0}, {0, 50, 0, 0}},
                              {IDC_COMBO_VALUES_ORDER, {0, 50, 0, 0}, {0, 50, 0, 0}},
-                             {IDC_LIST_VALUES, {0, 50, 100, 50}, {0, 50, 0, 0}}});
+                             {IDC_LIST_VALUES, {0, 50, 100, 50}, {0, 50, 0, 0}},
+                             {IDC_EDIT_REPEAT_INTERVAL, kAtTheBottom, kAtTheBottom},
+                             {IDC_EDIT_REPEAT_COUNT, kAtTheBottom, kAtTheBottom},
+                             {IDC_BTN_REPEAT_START, kAtTheBottom},
+                             {IDC_BTN_REPEAT_STOP, kAtTheBottom},
+                             {IDC_EDIT_SWEEP_FROM, kAtTheBottom, kAtTheBottom},
+                             {IDC_EDIT_SWEEP_TO, kAtTheBottom, kAtTheBottom},
+                             {IDC_EDIT_SWEEP_STEP, kAtTheBottom, kAtTheBottom},
+                             {IDC_EDIT_SWEEP_CALLS, kAtTheBottom, kAtTheBottom},
+                             {IDC_BTN_SWEEP_START, kAtTheBottom},
+                             {IDC_EDIT_REPEAT_STATUS, {0, 100, 100, 0}, kAtTheBottom},
+                             {IDC_EDIT_REPEAT_STATISTICS, {0, 100, 100, 0}, kAtTheBottom}});
 
 // clang-format off
 inline constexpr BilingualString kWords[] = {
@@ -94,7 +125,7 @@ inline constexpr BilingualString kWords[] = {
 inline constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT;
 
 constexpr DialogTemplate Dialog(const WCHAR* caption, std::span<const DialogControl> controls) {
-    return {IDD_TRAFFIC_DIALOG, caption,  {0, 0, 450, 296}, kStyle, 0,
+    return {IDD_TRAFFIC_DIALOG, caption,  {0, 0, 450, 416}, kStyle, 0,
             kDialogFont,        controls, {0, kLayout}};
 }
 

@@ -32,4 +32,26 @@ TEST_F(LinetapRepeatTest, RefusesWithoutAContextOrALastCallOrForAConnect) {
     RefusesWhatCannotBeRepeated();
 }
 
+TEST_F(LinetapRepeatTest, StartInTheTrafficWindowRepeatsAndShowsStatistics) {
+    StartInTheWindowRepeatsAndShowsStatistics();
+}
+
+TEST_F(LinetapRepeatTest, EscapeStopsARepeatAndClosingTheWindowStopsOne) {
+    EscapeStopsAndClosingStops();
+}
+
+TEST_F(LinetapRepeatTest, ASweepFromTheTrafficWindowSaysWhatItSetBack) {
+    SweepInTheWindow();
+}
+
+class LinetapRepeatRefusal : public LinetapRepeatTest,
+                             public testing::WithParamInterface<RepeatRefusalRow> {};
+
+TEST_P(LinetapRepeatRefusal, SaysWhyInTheWindowAndMakesNoCall) {
+    RefusedInTheWindow(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LinetapRepeatRefusal, testing::ValuesIn(kRepeatRefusalRows),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace

@@ -31,4 +31,26 @@ TEST_F(NettapRepeatTest, RefusesWithoutAContextOrALastCallOrForAConnect) {
     RefusesWhatCannotBeRepeated();
 }
 
+TEST_F(NettapRepeatTest, StartInTheTrafficWindowRepeatsAndShowsStatistics) {
+    StartInTheWindowRepeatsAndShowsStatistics();
+}
+
+TEST_F(NettapRepeatTest, EscapeStopsARepeatAndClosingTheWindowStopsOne) {
+    EscapeStopsAndClosingStops();
+}
+
+TEST_F(NettapRepeatTest, ASweepFromTheTrafficWindowSaysWhatItSetBack) {
+    SweepInTheWindow();
+}
+
+class NettapRepeatRefusal : public NettapRepeatTest,
+                            public testing::WithParamInterface<RepeatRefusalRow> {};
+
+TEST_P(NettapRepeatRefusal, SaysWhyInTheWindowAndMakesNoCall) {
+    RefusedInTheWindow(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NettapRepeatRefusal, testing::ValuesIn(kRepeatRefusalRows),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace

@@ -7,10 +7,83 @@
 #include <QTest>
 #include <algorithm>
 
-#include "support/CallRecordTest.h"
+#include "support/MasterShellInspector.h"
 #include "support/MasterWindowFixture.h"
+#include "support/RecordKeeper.h"
 #include "support/RepeatTestHost.h"
 #include "support/ScriptedSlave.h"
+
+// What a Start or Sweep with these fields says in the traffic window, with no call made.
+enum class RepeatBefore { Nothing, Connected, Read };
+
+struct RepeatRefusalRow {
+    const char* name;
+    RepeatBefore before;
+    std::vector<std::pair<int, QString>> fields;
+    int button;
+    QString status;
+};
+
+inline void PrintTo(const RepeatRefusalRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+inline const RepeatRefusalRow kRepeatRefusalRows[] = {
+    {"NoContext", RepeatBefore::Nothing, {}, IDC_BTN_REPEAT_START, "No context: create one first"},
+    {"SweepNoContext",
+     RepeatBefore::Nothing,
+     {},
+     IDC_BTN_SWEEP_START,
+     "No context: create one first"},
+    {"AfterConnect",
+     RepeatBefore::Connected,
+     {},
+     IDC_BTN_REPEAT_START,
+     "modbus_connect is not repeated: only the data calls and modbus_set_slave are"},
+    {"NegativeInterval",
+     RepeatBefore::Read,
+     {{IDC_EDIT_REPEAT_INTERVAL, "-1"}},
+     IDC_BTN_REPEAT_START,
+     "Invalid argument"},
+    {"TextInterval",
+     RepeatBefore::Read,
+     {{IDC_EDIT_REPEAT_INTERVAL, "fast"}},
+     IDC_BTN_REPEAT_START,
+     "Invalid argument"},
+    {"ZeroCount",
+     RepeatBefore::Read,
+     {{IDC_EDIT_REPEAT_COUNT, "0"}},
+     IDC_BTN_REPEAT_START,
+     "Invalid argument"},
+    {"MoreThanTheMostCalls",
+     RepeatBefore::Read,
+     {{IDC_EDIT_REPEAT_COUNT, "100001"}},
+     IDC_BTN_REPEAT_START,
+     "Invalid argument"},
+    {"SweepFromAfterTo",
+     RepeatBefore::Read,
+     {{IDC_EDIT_SWEEP_FROM, "500"}, {IDC_EDIT_SWEEP_TO, "100"}},
+     IDC_BTN_SWEEP_START,
+     "Invalid argument"},
+    {"SweepZeroStep",
+     RepeatBefore::Read,
+     {{IDC_EDIT_SWEEP_STEP, "0"}},
+     IDC_BTN_SWEEP_START,
+     "Invalid argument"},
+    {"SweepNegativeTimeout",
+     RepeatBefore::Read,
+     {{IDC_EDIT_SWEEP_FROM, "-100"}},
+     IDC_BTN_SWEEP_START,
+     "Invalid argument"},
+    {"SweepMoreThanTheMostCalls",
+     RepeatBefore::Read,
+     {{IDC_EDIT_SWEEP_FROM, "1"},
+      {IDC_EDIT_SWEEP_TO, "1000"},
+      {IDC_EDIT_SWEEP_STEP, "1"},
+      {IDC_EDIT_SWEEP_CALLS, "101"}},
+     IDC_BTN_SWEEP_START,
+     "Invalid argument"},
+};
 
 template <class MasterDlg, Transport kTransport>
 class RepeatTest : public MasterWindowTest<MasterDlg> {
@@ -56,6 +129,32 @@ protected:
     }
 
     CallRepeater& Repeater() { return host_.repeater; }
+
+    // The traffic window's own repeat, driven through its controls.
+    void OpenTraffic() {
+        this->dialog_.SendMessage(WM_SYSCOMMAND, IDM_TRAFFIC);
+        ASSERT_TRUE(MasterShellInspector::Traffic(this->dialog_).IsOpen());
+    }
+
+    void StartInTraffic(const QString& interval, const QString& count) {
+        traffic_.Type(IDC_EDIT_REPEAT_INTERVAL, interval);
+        traffic_.Type(IDC_EDIT_REPEAT_COUNT, count);
+        traffic_.Click(IDC_BTN_REPEAT_START);
+    }
+
+    QString RepeatStatus() const { return traffic_.Text(IDC_EDIT_REPEAT_STATUS); }
+
+    bool AwaitRepeatStatus(const QString& status) {
+        return QTest::qWaitFor([&] { return RepeatStatus() == status; }, kWaitMs);
+    }
+
+    // The statistics as the window shows them, once it has shown every call.
+    QString ShownStatistics() {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return MasterShellInspector::Traffic(this->dialog_).ShowsEveryCall(); },
+            kWaitMs));
+        return traffic_.Text(IDC_EDIT_REPEAT_STATISTICS);
+    }
 
     RepeatRefusal Start(const char16_t* interval, const char16_t* count) {
         return Repeater().Start(*ReadRepeatPlan(interval, count));
@@ -252,6 +351,90 @@ protected:
         EXPECT_EQ(host_.ends, 0);
     }
 
+    // Start in the traffic window: its status line says the repeat runs and then that it is
+    // done, the master window shows the last call as its click would, and the statistics show.
+    void StartInTheWindowRepeatsAndShowsStatistics() {
+        ASSERT_NO_FATAL_FAILURE(OpenTraffic());
+        ASSERT_NO_FATAL_FAILURE(ReadOnce());
+        EXPECT_EQ(traffic_.Text(IDC_EDIT_REPEAT_INTERVAL), "100");  // as the window opens
+        StartInTraffic("0", "5");
+        ASSERT_TRUE(AwaitRepeatStatus("Done"));
+        EXPECT_EQ(keeper_.records.size(), 5u);
+        EXPECT_EQ(this->driver_.Text(IDC_EDIT_RR_DATA), DataOfRequest(6));
+        const QString statistics = ShownStatistics();
+        EXPECT_TRUE(statistics.startsWith("Calls: 5, successes: 5, failures: 0\r\nDuration: min "))
+            << statistics.toStdString();
+        EXPECT_TRUE(statistics.endsWith("\r\nReads whose values changed: 4"))
+            << statistics.toStdString();
+    }
+
+    // Escape in the traffic window stops a repeat under way, and no call follows; the next
+    // Escape closes the window. Closing the window stops a repeat too.
+    void EscapeStopsAndClosingStops() {
+        ASSERT_NO_FATAL_FAILURE(OpenTraffic());
+        ASSERT_NO_FATAL_FAILURE(ReadOnce());
+        QWidget* window = WindowOf(MasterShellInspector::Traffic(this->dialog_));
+        StartInTraffic("0", "");
+        EXPECT_EQ(RepeatStatus(), "Repeating");
+        ASSERT_TRUE(AwaitRecords(3));
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_EQ(RepeatStatus(), "Stopped");
+        const std::size_t made = keeper_.records.size();
+        LetTheLoopRun();
+        EXPECT_EQ(keeper_.records.size(), made);
+        EXPECT_TRUE(MasterShellInspector::Traffic(this->dialog_).IsOpen());
+        StartInTraffic("0", "");
+        ASSERT_TRUE(AwaitRecords(made + 3));
+        MasterShellInspector::Traffic(this->dialog_).Close();
+        const std::size_t closed = keeper_.records.size();
+        LetTheLoopRun();
+        EXPECT_EQ(keeper_.records.size(), closed);
+        ASSERT_NO_FATAL_FAILURE(OpenTraffic());
+        traffic_.Click(IDC_BTN_REPEAT_START);  // the window forgot the calls it did not watch
+        EXPECT_EQ(RepeatStatus(), "No call to repeat: make one while this window is open");
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_FALSE(MasterShellInspector::Traffic(this->dialog_).IsOpen());
+    }
+
+    // A sweep from the window's fields: its timeouts' setter shows each set, its end says what
+    // the timeout was set back to, and its table names the timeout found.
+    void SweepInTheWindow() {
+        ASSERT_NO_FATAL_FAILURE(OpenTraffic());
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        ReadRegisters("0", "1");
+        for (int call = 0; call < 3; ++call) slave_->ScriptNextLateBy(350);
+        traffic_.Type(IDC_EDIT_REPEAT_INTERVAL, "600");
+        traffic_.Type(IDC_EDIT_SWEEP_FROM, "300");
+        traffic_.Type(IDC_EDIT_SWEEP_TO, "500");
+        traffic_.Type(IDC_EDIT_SWEEP_STEP, "100");
+        traffic_.Type(IDC_EDIT_SWEEP_CALLS, "1");
+        traffic_.Click(IDC_BTN_SWEEP_START);
+        ASSERT_TRUE(AwaitRepeatStatus("Done. Response timeout set back to 0 s 500000 \u00b5s"))
+            << RepeatStatus().toStdString();
+        EXPECT_EQ(traffic_.Text(IDC_EDIT_TIMEOUT_RETURN), "ret = 0 : No error\n");
+        EXPECT_EQ(traffic_.Text(IDC_EDIT_RESPONSE_SEC), "0");
+        EXPECT_EQ(traffic_.Text(IDC_EDIT_RESPONSE_USEC), "500000");
+        const QString statistics = ShownStatistics();
+        EXPECT_TRUE(statistics.contains("\r\nTimeout 300 ms: Calls: 1, failures: 1, median "))
+            << statistics.toStdString();
+        EXPECT_TRUE(statistics.endsWith("\r\nSmallest timeout without a failure: 400 ms"))
+            << statistics.toStdString();
+    }
+
+    void RefusedInTheWindow(const RepeatRefusalRow& row) {
+        ASSERT_NO_FATAL_FAILURE(OpenTraffic());
+        if (row.before != RepeatBefore::Nothing) {
+            ASSERT_NO_FATAL_FAILURE(Connect());
+        }
+        if (row.before == RepeatBefore::Read) ReadRegisters("0", "2");
+        this->dialog_.Calls().AddObserver(keeper_);
+        for (const auto& [id, text] : row.fields) traffic_.Type(id, text);
+        traffic_.Click(row.button);
+        EXPECT_EQ(RepeatStatus(), row.status);
+        LetTheLoopRun();
+        EXPECT_TRUE(keeper_.records.empty()) << "no call";
+    }
+
     // Stops the repeat when a given number of records have been handed out.
     class StopAt : public CallObserver {
     public:
@@ -269,5 +452,6 @@ protected:
 
     std::unique_ptr<ScriptedSlave> slave_;
     RecordKeeper keeper_;
+    DialogDriver traffic_{MasterShellInspector::Traffic(this->dialog_)};
     RepeatTestHost host_{this->dialog_, this->dialog_.Calls()};
 };
