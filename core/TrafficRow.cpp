@@ -35,7 +35,8 @@ std::u16string TrafficRow(const CallRecord& record, const WireFrames& frames, in
     const std::u16string decoded = DecodeExchange(frames, headerLength, words);
     if (!decoded.empty()) AppendParts(row, "  ", decoded);
     if (!frames.sent.empty()) {
-        AppendParts(row, "  ", words.sent, " ", HexBytes(frames.sent));
+        const std::u16string& sent = frames.requestSent ? words.sent : words.notSent;
+        AppendParts(row, "  ", sent, " ", HexBytes(frames.sent));
     }
     if (!frames.received.empty()) {
         AppendParts(row, "  ", words.received, " ", HexBytes(frames.received));
