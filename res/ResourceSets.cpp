@@ -1,11 +1,12 @@
 // The four resource sets: one program's master template in one language, its About box, its
-// About item, the traffic window with its item and its words, and the program icon. Only the
-// texts tell the sets apart.
+// About item, the traffic window with its item, its words and its diagnoses' sentences, and the
+// program icon. Only the texts tell the sets apart.
 
 #include "ResourceSets.h"
 
 #include <algorithm>
 
+#include "DiagnosisSentences.h"
 #include "LinetapMaster.h"
 #include "NettapMaster.h"
 #include "TrafficWindow.h"
@@ -91,9 +92,10 @@ const ResourceModule& Resources() {
     static constexpr const DialogTemplate* kDialogs[] = {&kMasterDialog, &kAboutBox,
                                                          &kTrafficDialog};
     static constexpr auto kStrings =
-        Joined(std::array<StringResource, 2>{{{IDS_ABOUTBOX, kTexts.aboutItem},
-                                              {IDS_TRAFFIC, kTraffic.item}}},
-               InLanguage(traffic_window::kWords, kTexts.language));
+        Joined(Joined(std::array<StringResource, 2>{{{IDS_ABOUTBOX, kTexts.aboutItem},
+                                                     {IDS_TRAFFIC, kTraffic.item}}},
+                      InLanguage(traffic_window::kWords, kTexts.language)),
+               InLanguage(diagnosis_sentences::kStrings, kTexts.language));
     static constexpr IconResource kIcons[] = {kMainFrameIcon};
     static constexpr ResourceModule kResources{kTexts.languageId, kDialogs, kStrings, kIcons};
     return kResources;

@@ -273,8 +273,8 @@ CallRecord Record(LibraryFunction function, LocalTime started, int micros, const
 TEST(TrafficRow, GivesTimeFunctionDurationStatusReadingAndBothFramesOnOneLine) {
     const CallRecord record = Record(LibraryFunction::ReadRegisters, {9, 5, 7, 42}, 2345,
                                      u"ret = 1 : No error\n", {.address = 0, .count = 1});
-    const WireFrames frames{{0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 1},
-                            {0, 1, 0, 0, 0, 5, 0xFF, 3, 2, 0xAB, 0x0C}, true};
+    const WireFrames frames{
+        {0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 1}, {0, 1, 0, 0, 0, 5, 0xFF, 3, 2, 0xAB, 0x0C}, true};
     EXPECT_EQ(TrafficRow(record, frames, 7, kEnglish),
               u"09:05:07.042  modbus_read_registers  2.345 ms  ret = 1 : No error  "
               u"unit 255 FC3 address 0 quantity 1  sent 00 01 00 00 00 06 FF 03 00 00 00 01  "
@@ -286,8 +286,9 @@ TEST(TrafficRow, GivesTimeFunctionDurationStatusReadingAndBothFramesOnOneLine) {
 }
 
 TEST(TrafficRow, ShowsARequestThatNeverWentOutAsNotSent) {
-    const CallRecord record = Record(LibraryFunction::ReadRegisters, {9, 5, 7, 42}, 31,
-                                     u"ret = -1 : Bad file descriptor\n", {.address = 0, .count = 1});
+    const CallRecord record =
+        Record(LibraryFunction::ReadRegisters, {9, 5, 7, 42}, 31,
+               u"ret = -1 : Bad file descriptor\n", {.address = 0, .count = 1});
     const WireFrames frames{{0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 1}, {}, false};
     EXPECT_EQ(TrafficRow(record, frames, 7, kEnglish),
               u"09:05:07.042  modbus_read_registers  0.031 ms  ret = -1 : Bad file descriptor  "

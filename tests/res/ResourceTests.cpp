@@ -16,6 +16,7 @@
 #include "core/ReadValues.h"
 #include "platform/ui/linux/DialogWindow.h"
 #include "platform/ui/linux/GroupBoxFrame.h"
+#include "res/DiagnosisSentences.h"
 #include "res/ResourceSets.h"
 #include "res/TrafficWindow.h"
 #include "res/resource.h"
@@ -143,7 +144,8 @@ TEST_P(EachBuild, HasItsOwnCaptionAboutBoxAndAboutItem) {
     const DialogTemplate& about = Template(resources, IDD_ABOUTBOX);
     EXPECT_EQ(about.caption, build.aboutCaption);
     EXPECT_EQ(about.controls[1].text, build.nameAndVersion);
-    ASSERT_EQ(resources.strings.size(), 2u + std::size(traffic_window::kWords));
+    ASSERT_EQ(resources.strings.size(),
+              2u + std::size(traffic_window::kWords) + diagnosis_sentences::kCount);
     EXPECT_EQ(resources.strings[0].id, IDS_ABOUTBOX);
     EXPECT_EQ(resources.strings[0].text, build.aboutItem);
     EXPECT_NE(build.aboutItem.find(u"&A"), std::u16string::npos);  // the mnemonic A
