@@ -33,6 +33,8 @@ struct CallArguments {
     // The timeout setters'.
     std::uint32_t seconds = 0;
     std::uint32_t microseconds = 0;
+
+    friend bool operator==(const CallArguments&, const CallArguments&) = default;
 };
 
 // How many bytes the line held unread just before a data call, when it cannot tell or the call

@@ -94,7 +94,7 @@ std::u16string FormatRegisterValues(ReadTable table, int address,
         AppendAscii(text, line);
     }
     for (std::size_t i = 0; i + 2 <= registers.size(); i += 2) {
-        AppendParts(text, Label(table, address + static_cast<int>(i)), words.pairLead);
+        AppendParts(text, Label(table, address + static_cast<int>(i)), words.thirtyTwoBits);
         for (std::size_t order = 0; order < std::size(kOrders); ++order) {
             const auto bits =
                 static_cast<std::uint32_t>(Combined(registers.subspan(i, 2), kOrders[order]));
@@ -106,7 +106,7 @@ std::u16string FormatRegisterValues(ReadTable table, int address,
         text += u"\r\n";
     }
     for (std::size_t i = 0; i + 4 <= registers.size(); i += 4) {
-        AppendParts(text, Label(table, address + static_cast<int>(i)), words.fourLead);
+        AppendParts(text, Label(table, address + static_cast<int>(i)), words.sixtyFourBitFloat);
         for (std::size_t order = 0; order < std::size(kOrders); ++order) {
             const double value =
                 std::bit_cast<double>(Combined(registers.subspan(i, 4), kOrders[order]));

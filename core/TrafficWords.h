@@ -13,13 +13,13 @@ struct TrafficWords {
     std::u16string inputRegisters;    // "Input registers"
     std::u16string holdingRegisters;  // "Holding registers"
     // The values' heading and lines.
-    std::u16string pduAddress;  // "PDU address"
-    std::u16string reference;   // "reference"
-    std::u16string registers;   // "registers", after their count
-    std::u16string bits;        // "bits", after their count
-    std::u16string pairLead;    // ", 32 bits:"
-    std::u16string fourLead;    // ", 64-bit float:"
-    std::u16string asciiLead;   // "ASCII:"
+    std::u16string pduAddress;         // "PDU address"
+    std::u16string reference;          // "reference"
+    std::u16string registers;          // "registers", after their count
+    std::u16string bits;               // "bits", after their count
+    std::u16string thirtyTwoBits;      // ", 32 bits:"
+    std::u16string sixtyFourBitFloat;  // ", 64-bit float:"
+    std::u16string asciiLead;          // "ASCII:"
     // A row's reading of the exchange and its frames.
     std::u16string unit;
     std::u16string address;

@@ -97,6 +97,32 @@ constexpr std::array<DialogLayoutEntry, N> GrowingWithTheWindow(
     return entries;
 }
 
+// How one control, named by its ID, moves and grows with the window; and the label right
+// before it in template order, which names it and goes with it.
+struct ControlResizing {
+    int id;
+    DialogLayoutEntry control;
+    DialogLayoutEntry label{};
+};
+
+// A resizing record in which the controls named move and grow as given and every other control
+// stays as it is.
+template <std::size_t N>
+constexpr std::array<DialogLayoutEntry, N> ResizingById(
+    const BilingualControl (&rows)[N], std::initializer_list<ControlResizing> resizings) {
+    std::array<DialogLayoutEntry, N> entries{};
+    for (std::size_t i = 0; i < N; ++i) {
+        for (const ControlResizing& resizing : resizings) {
+            if (rows[i].english.id != resizing.id) continue;
+            entries[i] = resizing.control;
+            if (i > 0 && rows[i - 1].english.kind == ControlKind::LText) {
+                entries[i - 1] = resizing.label;
+            }
+        }
+    }
+    return entries;
+}
+
 constexpr DialogTemplate MasterDialog(const WCHAR* caption, short height,
                                       std::span<const DialogControl> controls,
                                       std::span<const DialogLayoutEntry> layout) {

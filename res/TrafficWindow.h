@@ -37,13 +37,10 @@ inline constexpr BilingualControl kControls[] = {
 // clang-format on
 static_assert(std::size(kControls) == 17);
 
-inline constexpr std::array<DialogLayoutEntry, std::size(kControls)> kLayout = [] {
-    std::array<DialogLayoutEntry, std::size(kControls)> entries{};
-    entries[13] = {0, 0, 100, 50};   // the traffic list
-    entries[15] = {0, 50, 0, 0};     // the values' label
-    entries[16] = {0, 50, 100, 50};  // the values
-    return entries;
-}();
+// The traffic list and the values share the window's growth; the values' label goes with them.
+inline constexpr auto kLayout = ResizingById(
+    kControls,
+    {{IDC_EDIT_TRAFFIC, {0, 0, 100, 50}}, {IDC_EDIT_VALUES, {0, 50, 100, 50}, {0, 50, 0, 0}}});
 
 // clang-format off
 inline constexpr BilingualString kWords[] = {

@@ -24,13 +24,7 @@ namespace {
 
 class LinetapFaults : public FaultScenarioTest<CLinetapDlg, Transport::Rtu> {
 protected:
-    void ConnectWindow() override {
-        CreateContext({{IDC_NETADDR, QString::fromStdString(slave_->DevicePath())}});
-        driver_.Type(IDC_EDIT_SLAVE, QString::number(kSlaveId));
-        driver_.Click(IDC_BTN_SET_SLAVE);
-        driver_.Click(IDC_BTN_CONNECT);
-        ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
-    }
+    void ConnectWindow() override { ConnectRtu(slave_->DevicePath(), kSlaveId); }
 };
 
 TEST_P(LinetapFaults, ASuccessLineComesOnlyWithTheRightValues) {
@@ -48,11 +42,7 @@ protected:
         std::string error;
         slave_ = SimulatedSlave::OpenRtu(kSlaveId, &error);
         ASSERT_TRUE(slave_) << error;
-        CreateContext({{IDC_NETADDR, QString::fromStdString(slave_->DevicePath())},
-                       {IDC_EDIT_SLAVE, QString::number(kSlaveId)}});
-        driver_.Click(IDC_BTN_SET_SLAVE);
-        driver_.Click(IDC_BTN_CONNECT);
-        ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
+        ConnectRtu(slave_->DevicePath(), kSlaveId);
     }
 };
 

@@ -10,17 +10,18 @@ class LinetapTrafficTest : public TrafficWindowTest<CLinetapDlg, Transport::Rtu>
 
 TEST_F(LinetapTrafficTest, ARowHoldsTheRtuFramesTheSlaveTookAndSent) {
     OpenTraffic();
-    CreateContext({{IDC_NETADDR, QString::fromStdString(slave_->DevicePath())}});
-    driver_.Type(IDC_EDIT_SLAVE, QString::number(kSlaveId));
-    driver_.Click(IDC_BTN_SET_SLAVE);
-    driver_.Click(IDC_BTN_CONNECT);
-    ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
+    ConnectRtu(slave_->DevicePath(), kSlaveId);
     ReadRegisters("0", "5");
     ASSERT_EQ(ReturnCode(), "ret = 5 : No error\n");
     const QStringList rows = Rows();
     ASSERT_EQ(rows.size(), 4);  // creation, slave, connect, read
     EXPECT_TRUE(rows[0].contains("  modbus_new_rtu  "));
+    // The creation names its line, set_slave the ID it set.
+    EXPECT_TRUE(rows[0].endsWith(
+        QString::fromStdString("  errno = 0 : No error  " + slave_->DevicePath() + " 9600 N 8 1")))
+        << rows[0].toStdString();
     EXPECT_TRUE(rows[1].contains("  modbus_set_slave  "));
+    EXPECT_TRUE(rows[1].endsWith("  ret = 0 : No error  unit 17")) << rows[1].toStdString();
     const QString& read = rows[3];
     EXPECT_TRUE(read.contains("unit 17 FC3 address 0 quantity 5  sent 11 03 00 00 00 05 "))
         << read.toStdString();

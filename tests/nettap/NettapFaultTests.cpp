@@ -20,12 +20,7 @@ namespace {
 
 class NettapFaults : public FaultScenarioTest<CNettapDlg, Transport::Tcp> {
 protected:
-    void ConnectWindow() override {
-        CreateContext(
-            {{IDC_NETADDR, "127.0.0.1"}, {IDC_EDIT_PORT, QString::number(slave_->Port())}});
-        driver_.Click(IDC_BTN_CONNECT);
-        ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
-    }
+    void ConnectWindow() override { ConnectTcp(slave_->Port()); }
 };
 
 TEST_P(NettapFaults, ASuccessLineComesOnlyWithTheRightValues) {
@@ -41,10 +36,7 @@ protected:
         std::string error;
         slave_ = SimulatedSlave::ListenTcp("127.0.0.1", 0, &error);
         ASSERT_TRUE(slave_) << error;
-        CreateContext(
-            {{IDC_NETADDR, "127.0.0.1"}, {IDC_EDIT_PORT, QString::number(slave_->Port())}});
-        driver_.Click(IDC_BTN_CONNECT);
-        ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
+        ConnectTcp(slave_->Port());
     }
 };
 

@@ -14,12 +14,7 @@ namespace {
 
 class NettapTrafficTest : public TrafficWindowTest<CNettapDlg, Transport::Tcp> {
 protected:
-    void Connect() {
-        CreateContext(
-            {{IDC_NETADDR, "127.0.0.1"}, {IDC_EDIT_PORT, QString::number(slave_->Port())}});
-        driver_.Click(IDC_BTN_CONNECT);
-        ASSERT_EQ(ReturnCode(), "ret = 0 : No error\n");
-    }
+    void Connect() { ConnectTcp(slave_->Port()); }
 
     QString Timeouts() {
         return QStringList{traffic_.Text(IDC_EDIT_RESPONSE_SEC),
@@ -89,28 +84,22 @@ TEST_F(NettapTrafficTest, EveryFieldIsNamedByItsLabelAndTabGoesTopToBottom) {
     }
 }
 
-TEST_F(NettapTrafficTest, ARowHoldsTheFramesTheSlaveTookAndSentAndCopiesWithCtrlAC) {
+// A read's row and values are NettapCommandTests', on both back ends.
+TEST_F(NettapTrafficTest, TheLinkCallsAreRowsThatCopyWithCtrlACAndClear) {
     OpenTraffic();
     Connect();
-    ReadRegisters("0", "5");
-    ASSERT_EQ(ReturnCode(), "ret = 5 : No error\n");
     const QStringList rows = Rows();
-    ASSERT_EQ(rows.size(), 3);  // creation, connect, read
+    ASSERT_EQ(rows.size(), 2);  // creation, connect
     EXPECT_TRUE(rows[0].contains("  modbus_new_tcp  "));
-    EXPECT_TRUE(rows[1].contains("  modbus_connect  ") && rows[1].contains("ret = 0 : No error"));
-    const QString& read = rows[2];
-    EXPECT_TRUE(read.contains(" modbus_read_registers ")) << read.toStdString();
-    EXPECT_TRUE(read.contains(" ms  ret = 5 : No error  unit 255 FC3 address 0 quantity 5  sent "));
-    EXPECT_TRUE(read.contains(" FF 03 00 00 00 05  received "));
-    EXPECT_TRUE(read.contains(" FF 03 0A 01 00 01 01 01 02 01 03 01 04")) << read.toStdString();
-    ExpectRowOfLastExchange(read);
+    EXPECT_TRUE(rows[0].endsWith(
+        QString(" ms  errno = 0 : No error  127.0.0.1:%1").arg(slave_->Port())))  // its link
+        << rows[0].toStdString();
+    EXPECT_TRUE(rows[1].contains("  modbus_connect  "));
+    EXPECT_TRUE(rows[1].endsWith(" ms  ret = 0 : No error")) << rows[1].toStdString();
     EXPECT_EQ(CopiedRows(), rows.join('\n'));
-    EXPECT_TRUE(
-        Values().startsWith("Holding registers: PDU address 0, reference 40001, 5 registers\r\n"
-                            "40001 (0): 256  256  0x0100  0000000100000000\r\n"));
     traffic_.Click(IDC_BTN_CLEAR_TRAFFIC);
     EXPECT_EQ(traffic_.Text(IDC_EDIT_TRAFFIC), "");
-    // Clear drops a click taken and not yet shown, too.
+    // Clear drops a click watched and not yet shown, too.
     ReadRegisters("0", "5");
     traffic_.Click(IDC_BTN_CLEAR_TRAFFIC);
     EXPECT_EQ(Rows(), QStringList());
@@ -177,27 +166,61 @@ TEST_F(NettapTrafficTest, WithoutAContextTheTimeoutsAreBlankAndTheirSettersFailP
 
 struct BadTimeout {
     const char* name;
-    const char* seconds;
-    const char* microseconds;
+    int secondsField, microsecondsField, setter;
+    QString seconds;
+    QString microseconds;
 };
 
 class NettapBadTimeout : public NettapTrafficTest,
                          public testing::WithParamInterface<BadTimeout> {};
 
+// The fields then show what the context holds, as the library gives it back.
 TEST_P(NettapBadTimeout, FailsPlainlyAndChangesNothing) {
+    const BadTimeout& row = GetParam();
     OpenTraffic();
     Connect();
-    SetResponseTimeout(GetParam().seconds, GetParam().microseconds);
+    traffic_.Type(row.secondsField, row.seconds);
+    traffic_.Type(row.microsecondsField, row.microseconds);
+    traffic_.Click(row.setter);
     EXPECT_EQ(traffic_.Text(IDC_EDIT_TIMEOUT_RETURN), "ret = -1 : Invalid argument\n");
     EXPECT_EQ(LibraryResponseTimeout(), (std::pair<std::uint32_t, std::uint32_t>{0, 500000}));
+    EXPECT_EQ(Timeouts(), "0 500000 0 500000");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NettapBadTimeout,
-                         testing::Values(BadTimeout{"NegativeSeconds", "-1", "0"},
-                                         BadTimeout{"NegativeMicroseconds", "1", "-5"},
-                                         BadTimeout{"AMillionMicroseconds", "0", "1000000"},
-                                         BadTimeout{"Zero", "0", "0"}),
-                         [](const auto& info) { return info.param.name; });
+constexpr int kResponse[] = {IDC_EDIT_RESPONSE_SEC, IDC_EDIT_RESPONSE_USEC,
+                             IDC_BTN_SET_RESPONSE_TIMEOUT};
+constexpr int kByte[] = {IDC_EDIT_BYTE_SEC, IDC_EDIT_BYTE_USEC, IDC_BTN_SET_BYTE_TIMEOUT};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, NettapBadTimeout, testing::Values(
+    BadTimeout{"NegativeSeconds",           kResponse[0], kResponse[1], kResponse[2], "-1", "0"},
+    BadTimeout{"NegativeMicroseconds",      kResponse[0], kResponse[1], kResponse[2], "1", "-5"},
+    BadTimeout{"AMillionMicroseconds",      kResponse[0], kResponse[1], kResponse[2], "0", "1000000"},
+    BadTimeout{"Zero",                      kResponse[0], kResponse[1], kResponse[2], "0", "0"},
+    BadTimeout{"SecondsBeyond32Bits",       kResponse[0], kResponse[1], kResponse[2], "4294967296", "0"},
+    BadTimeout{"ElevenDigitSeconds",        kResponse[0], kResponse[1], kResponse[2], "99999999999", "0"},
+    BadTimeout{"ByteTimeoutAsText",         kByte[0], kByte[1], kByte[2], "abc", "0"},
+    BadTimeout{"ByteTimeoutInHexadecimal",  kByte[0], kByte[1], kByte[2], "0", "0x10"},
+    BadTimeout{"ByteTimeoutOfAHundredDigits", kByte[0], kByte[1], kByte[2], QString(100, QChar('1')), "0"},
+    BadTimeout{"ByteTimeoutBlank",          kByte[0], kByte[1], kByte[2], "", "0"}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
+TEST_F(NettapTrafficTest, TheSettersClicksAreRowsAndTheFieldsShowWhatTheContextHolds) {
+    OpenTraffic();
+    Connect();
+    SetResponseTimeout("0002", "0");
+    EXPECT_EQ(traffic_.Text(IDC_EDIT_TIMEOUT_RETURN), "ret = 0 : No error\n");
+    EXPECT_EQ(Timeouts(), "2 0 0 500000");  // read back: the leading zeros are gone
+    traffic_.Type(IDC_EDIT_BYTE_SEC, "x");
+    traffic_.Click(IDC_BTN_SET_BYTE_TIMEOUT);
+    const QStringList rows = Rows();
+    ASSERT_EQ(rows.size(), 4);  // creation, connect, the two setters
+    EXPECT_TRUE(rows[2].contains("  modbus_set_response_timeout  "));
+    EXPECT_TRUE(rows[2].endsWith(" ms  ret = 0 : No error  2.000000 s")) << rows[2].toStdString();
+    EXPECT_TRUE(rows[3].contains("  modbus_set_byte_timeout  "));
+    EXPECT_TRUE(rows[3].endsWith(" ms  ret = -1 : Invalid argument")) << rows[3].toStdString();
+}
 
 TEST_F(NettapTrafficTest, ASlaveAnsweringAfter700msNeedsTheLongerTimeoutSetHere) {
     OpenTraffic();

@@ -47,6 +47,27 @@ protected:
         controls_.Click(IDC_BTN_NEW);
     }
 
+    // The clicks that put the window on a slave's link and connect it: a TCP slave on loopback,
+    // or an RTU slave on its pseudo-terminal with its slave ID set.
+    void ConnectTcp(int port) {
+        CreateContext({{IDC_NETADDR, u"127.0.0.1"}, {IDC_EDIT_PORT, Decimal(port)}});
+        controls_.Click(IDC_BTN_CONNECT);
+        ASSERT_EQ(ReturnCode(), u"ret = 0 : No error\n");
+    }
+
+    void ConnectRtu(const std::string& device, int slaveId) {
+        CreateContext({{IDC_NETADDR, std::u16string(device.begin(), device.end())}});
+        controls_.Type(IDC_EDIT_SLAVE, Decimal(slaveId));
+        controls_.Click(IDC_BTN_SET_SLAVE);
+        controls_.Click(IDC_BTN_CONNECT);
+        ASSERT_EQ(ReturnCode(), u"ret = 0 : No error\n");
+    }
+
+    static std::u16string Decimal(int value) {
+        const std::string digits = std::to_string(value);
+        return {digits.begin(), digits.end()};
+    }
+
     MasterDlg dialog_;
     ControlDriver controls_{dialog_};
 
