@@ -496,6 +496,23 @@ TEST(ReadValues, RegistersWithTheirWordsInJapanese) {
                 });
 }
 
+// A device may answer a read that runs past address 65535; no address or reference exists there.
+TEST(ReadValues, ValuesPastTheLastAddressCountOnFromIt) {
+    const std::uint16_t registers[] = {1, 2, 3};
+    ExpectLines(FormatRegisterValues(ReadTable::HoldingRegisters, 65535, registers, kEnglish),
+                {
+                    u"Holding registers: PDU address 65535, reference 465536, 3 registers\r\n",
+                    u"465536 (65535): 1  1  0x0001  0000000000000001\r\n",
+                    u"465536 (65535) + 1: 2  2  0x0002  0000000000000010\r\n",
+                    u"465536 (65535) + 2: 3  3  0x0003  0000000000000011\r\n",
+                    u"465536 (65535), 32 bits:  ABCD 65538 ",
+                });
+    const std::uint8_t bits[] = {1, 0};
+    EXPECT_EQ(FormatBitValues(ReadTable::Coils, 65535, bits, kEnglish),
+              u"Coils: PDU address 65535, reference 065536, 2 bits\r\n"
+              u"065536 (65535): 1\r\n065536 (65535) + 1: 0\r\n");
+}
+
 TEST(ReadValues, BitsAsZeroAndOneWithTheirAddresses) {
     const std::uint8_t bits[] = {1, 0, 1};
     EXPECT_EQ(FormatBitValues(ReadTable::DiscreteInputs, 7, bits, kEnglish),

@@ -145,6 +145,17 @@ TEST_F(NettapTrafficTest, ARowTellsOnlyWhatHappenedOnTheWire) {
     EXPECT_EQ(slave_->Received(), 1);
 }
 
+// The master window's destruction takes the traffic window first, so that the traffic window's
+// own end later reaches nothing freed (AddressSanitizer's check).
+TEST_F(NettapTrafficTest, TheMasterWindowDestroyedWithTheTrafficWindowOpenDestroysItFirst) {
+    OpenTraffic();
+    Connect();
+    ReadRegisters("0", "2");
+    dialog_.DestroyWindow();
+    EXPECT_EQ(Traffic().Handle(), nullptr);
+    EXPECT_FALSE(Traffic().IsOpen());
+}
+
 TEST_F(NettapTrafficTest, KeepsTheLastThousandRows) {
     OpenTraffic();
     for (int click = 0; click < kKeptTrafficRows + 5; ++click) driver_.Click(IDC_BTN_CONNECT);

@@ -88,9 +88,12 @@ int ListEntries(HWND popup) {
     return -1;
 }
 
-ProgramUnderTest::ProgramUnderTest(const std::wstring& exe, const std::wstring& caption) {
+ProgramUnderTest::ProgramUnderTest(const std::wstring& exe, const std::wstring& caption,
+                                   StandardHandles handles) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    // Null handles, named as such: the C run-time then finds its streams lead nowhere.
+    if (handles == StandardHandles::None) startup.dwFlags = STARTF_USESTDHANDLES;
     std::wstring commandLine = L"\"" + exe + L"\"";
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,

@@ -11,9 +11,14 @@ using HWND = HWND__*;
 
 class ProgramUnderTest {
 public:
+    // How the program's standard handles are given: the test's own, or none at all, as the
+    // desktop starts a program from its Start menu or Explorer.
+    enum class StandardHandles { Inherited, None };
+
     // Starts exe and waits (bounded) for its visible top-level window with this caption, or that
     // of the program it starts (a launcher's).
-    ProgramUnderTest(const std::wstring& exe, const std::wstring& caption);
+    ProgramUnderTest(const std::wstring& exe, const std::wstring& caption,
+                     StandardHandles handles = StandardHandles::Inherited);
     ~ProgramUnderTest();
     ProgramUnderTest(const ProgramUnderTest&) = delete;
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
