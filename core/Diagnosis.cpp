@@ -60,7 +60,7 @@ Diagnosis OfException(int code, const CallRecord& record) {
         case MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS:
             if (a.count > 1) {
                 return Of(DiagnosisKind::IllegalAddressOfBlock,
-                          {a.address, a.address + a.count - 1});
+                          {a.address, a.address + (a.count - 1LL)});
             }
             return Of(DiagnosisKind::IllegalAddress, {a.address});
         case MODBUS_EXCEPTION_ILLEGAL_DATA_VALUE:
