@@ -104,11 +104,15 @@ Diagnosis OfTimeOut(const CallEvidence& evidence, const ReplyReading& reading) {
                   {evidence.late.count, seen.count(), Milliseconds(timeouts.response),
                    SuggestedResponseTimeout(seen).count()});
     }
-    if (!evidence.frames.received.empty()) {
-        // Without a byte timeout, the response timeout covers the whole reply.
-        const auto waited = timeouts.byte.count() > 0 ? timeouts.byte : timeouts.response;
+    const std::size_t received = evidence.frames.received.size();
+    if (received > 0) {
+        // The response timeout covers the bytes up to the function code, and the whole reply
+        // without a byte timeout; the byte timeout each wait after that.
+        const bool byteTimeout =
+            timeouts.byte.count() > 0 && received > static_cast<std::size_t>(evidence.headerLength);
+        const auto waited = byteTimeout ? timeouts.byte : timeouts.response;
         return Of(DiagnosisKind::PartialReply,
-                  {static_cast<long long>(evidence.frames.received.size()), Milliseconds(waited)});
+                  {static_cast<long long>(received), Milliseconds(waited)});
     }
     if (reading.askedUnit == kBroadcastUnit) return Of(DiagnosisKind::NoReplyToBroadcast);
     return Of(evidence.headerLength == kRtuHeaderLength ? DiagnosisKind::NoReplyRtu

@@ -77,8 +77,8 @@ inline constexpr Sentence kSentences[] = {
     {u"The reply names unit %1, not unit %2 as asked; libmodbus does not compare a TCP reply's unit ID and took the values: check that they come from the device meant.",
      u"応答のユニット ID は %1 で、要求した %2 ではありません。libmodbus は TCP 応答のユニット ID を照合せずに値を受け取りました。目的の機器からの値か確認してください。"},
     // Stale bytes the flush before the call discarded.
-    {u"Before this request %1 unread bytes waited on the line or connection, and were discarded: a late reply to an earlier request, or a device that sends unasked.",
-     u"この要求の前に未読のバイトが %1 バイトあり、破棄されました。前の要求への遅れた応答か、要求なしに送信する機器です。"},
+    {u"Before this request %1 unread bytes waited on the line or connection, and were discarded: a late reply to an earlier request, bytes after an earlier reply, or a device that sends unasked.",
+     u"この要求の前に未読のバイトが %1 バイトあり、破棄されました。前の要求への遅れた応答、前の応答の後に続いたバイト、または要求なしに送信する機器です。"},
     // Exception 1.
     {u"Exception 1: the device does not offer this function (or not in its present state).",
      u"例外 1: 機器はこの機能に対応していません（または現在の状態では受け付けません）。"},
