@@ -32,6 +32,7 @@ constexpr int kAddress = 0x20;
 constexpr int kDefaultResponseTimeoutMs = 500;  // libmodbus's
 constexpr int kLateByMs = 700;
 constexpr auto kLookEvery = std::chrono::milliseconds(5);
+constexpr auto kBytesComeWithin = std::chrono::seconds(30);  // only a hung machine takes this long
 
 // A TCP link needs nothing; a serial line tells what it holds unread before a data call, as
 // Linetap's does.
@@ -100,43 +101,48 @@ public:
     // Looks at the line or socket, as the window's timer does after a time-out, until the late
     // reply waits there or the watch gives up.
     void WatchForTheLateReply() {
-        LateReplyWatch watch;
-        watch.Begin(Last().witnessed.startedAt);
-        while (watch.Watching() && late_.count == 0) {
-            const int unread = transport_ == Transport::Rtu ? UnreadSerialBytes(context_)
-                                                            : UnreadSocketBytes(context_);
-            late_ = watch.Look(unread, Clock::now());
-            if (late_.count == 0) std::this_thread::sleep_for(kLookEvery);
+        while (watch_.Watching()) {
+            ASSERT_EQ(watch_.Context(), context_);
+            if (const auto update = watch_.Look(UnreadBytes(), Clock::now())) Take(*update);
+            if (watch_.Watching()) std::this_thread::sleep_for(kLookEvery);
         }
     }
 
     // Waits until the slave has written its reply to the first request and the bytes wait.
     void WaitForTheLateReply() {
         ASSERT_TRUE(slave_->WaitForAnswered(1));
-        WatchForTheLateReply();
-        ASSERT_GT(late_.count, 0);
+        const auto giveUp = Clock::now() + kBytesComeWithin;
+        while (UnreadBytes() <= 0) {
+            ASSERT_LT(Clock::now(), giveUp) << "the written reply never reached the master";
+            std::this_thread::sleep_for(kLookEvery);
+        }
+    }
+
+    // What the line or socket holds unread, as the window asks it.
+    int UnreadBytes() const {
+        return transport_ == Transport::Rtu ? UnreadSerialBytes(context_)
+                                            : UnreadSocketBytes(context_);
     }
 
     struct Call {
         CallRecord record;
-        WitnessedCall witnessed;
-        WireFrames frames;
+        Diagnosis diagnosis;
     };
     const Call& Last() const { return calls_made_.back(); }
-
-    Diagnosis LastDiagnosis() const {
-        const Call& call = Last();
-        return Diagnose({call.record, call.frames, call.witnessed.headerLength,
-                         call.witnessed.timeouts, late_});
-    }
+    const std::vector<Call>& Calls() const { return calls_made_; }
 
 private:
     void OnCallStarting(LibraryFunction, modbus_t* context) override { witness_.Begin(context); }
     void OnCallRecorded(const CallRecord& record) override {
-        WitnessedCall witnessed = witness_.End(record);
-        WireFrames frames = ParseWireTrace(witnessed.trace);
-        calls_made_.push_back({record, std::move(witnessed), std::move(frames)});
-        late_ = {};
+        const WitnessedCall witnessed = witness_.End(record);
+        const WireFrames frames = ParseWireTrace(witnessed.trace);
+        const std::uint64_t number = calls_made_.size();
+        calls_made_.push_back(
+            {record, Diagnose({record, frames, witnessed.headerLength, witnessed.timeouts})});
+        if (const auto update = watch_.OnCall(number, record, frames, witnessed)) Take(*update);
+    }
+    void Take(const LateReplyWatch::Update& update) {
+        calls_made_[update.call].diagnosis = update.diagnosis;
     }
 
     const Transport transport_;
@@ -145,8 +151,8 @@ private:
     TestLink link_{context_, transport_};
     CallPath calls_{context_, link_};
     CallWitness witness_;
+    LateReplyWatch watch_;
     std::vector<Call> calls_made_;
-    LateBytes late_{};
 
     std::uint8_t bits_[MODBUS_MAX_READ_BITS]{};
     std::uint16_t registers_[MODBUS_MAX_READ_REGISTERS]{};
@@ -204,20 +210,26 @@ void LateReply(DiagnosisSession& session) {
     session.WatchForTheLateReply();
     // The reply came no sooner than the slave's delay, and the timeout suggested is above the
     // moment it was seen.
-    const Diagnosis diagnosis = session.LastDiagnosis();
+    const Diagnosis& diagnosis = session.Last().diagnosis;
     EXPECT_GT(diagnosis.numbers[0], 0);
     EXPECT_GE(diagnosis.numbers[1], kLateByMs);
     EXPECT_EQ(diagnosis.numbers[2], kDefaultResponseTimeoutMs);
     EXPECT_GT(diagnosis.numbers[3], diagnosis.numbers[1]);
 }
 
+// The next read's flush discards the late reply: the read says so, and the timed-out one's
+// diagnosis becomes a late reply, seen by the time of the next read.
 void StaleBytesBeforeTheNextRead(DiagnosisSession& session) {
     ASSERT_NO_FATAL_FAILURE(session.Connect());
     session.Slave().ScriptNextLateBy(kLateByMs);
     session.Read();
     ASSERT_NO_FATAL_FAILURE(session.WaitForTheLateReply());
+    const std::size_t timedOut = session.Calls().size() - 1;
     session.Read();
     EXPECT_EQ(session.Last().record.errorNumber, 0);
+    const Diagnosis& late = session.Calls()[timedOut].diagnosis;
+    EXPECT_EQ(late.kind, DiagnosisKind::LateReply);
+    EXPECT_GE(late.numbers[1], kLateByMs);
 }
 
 struct DiagnosisRow {
@@ -245,7 +257,7 @@ TEST_P(DiagnosisOfACall, NamesWhatTheEvidenceShows) {
     const DiagnosisRow& row = GetParam();
     DiagnosisSession session(row.transport);
     ASSERT_NO_FATAL_FAILURE(row.calls(session));
-    EXPECT_EQ(session.LastDiagnosis().kind, row.kind)
+    EXPECT_EQ(session.Last().diagnosis.kind, row.kind)
         << "status: "
         << std::string(session.Last().record.status.begin(), session.Last().record.status.end());
 }
@@ -331,6 +343,37 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosisRow{"ExceptionBeyondTheLast", kTcp, ReadAnswered(Fault::Exception, 12), Kind::UndefinedException}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
+
+// The watch of a timed-out read, without a slave: what ends it, and what it makes of bytes.
+TEST(LateReplyWatch, EndsWithTheNextCallOrAfterItsTimeAndDiagnosesTheBytesItSees) {
+    CallRecord timedOut;
+    timedOut.function = LibraryFunction::ReadRegisters;
+    timedOut.errorNumber = ETIMEDOUT;
+    const WireFrames frames{{9, 3, 0, 0x20, 0, 2, 0xC5, 0x4D}, {}, true};
+    const Clock::time_point start{};
+    const WitnessedCall witnessed{{}, 1, {std::chrono::milliseconds(500), {}}, start};
+    CallRecord close;
+    close.function = LibraryFunction::Close;
+
+    LateReplyWatch watch;
+    EXPECT_FALSE(watch.OnCall(0, timedOut, frames, witnessed));
+    EXPECT_TRUE(watch.Watching());
+    EXPECT_FALSE(watch.OnCall(1, close, {}, {}));  // no data call: it counted nothing
+    EXPECT_FALSE(watch.Watching());
+
+    watch.OnCall(2, timedOut, frames, witnessed);
+    EXPECT_FALSE(watch.Look(0, start + std::chrono::seconds(1)));
+    EXPECT_FALSE(watch.Look(-1, start + LateReplyWatch::kWatchFor));
+    EXPECT_FALSE(watch.Watching());
+
+    watch.OnCall(3, timedOut, frames, witnessed);
+    const auto update = watch.Look(9, start + std::chrono::microseconds(712300));
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->call, 3u);
+    EXPECT_EQ(update->diagnosis.kind, DiagnosisKind::LateReply);
+    EXPECT_EQ(update->diagnosis.numbers, (std::array<long long, 4>{9, 713, 500, 900}));
+    EXPECT_FALSE(watch.Watching());
+}
 
 // Every sentence, its numbers filled with the widest a diagnosis names, in each language.
 class DiagnosisSentence : public testing::TestWithParam<Language> {};
