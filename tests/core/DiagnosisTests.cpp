@@ -301,7 +301,14 @@ INSTANTIATE_TEST_SUITE_P(
                          s.Make(LibraryFunction::NewTcp, {.ipAddress = "127.0.0.1", .port = nobody.Port()});
                          s.Make(LibraryFunction::Connect, {});
                      }, Kind::ConnectionRefused},
+        DiagnosisRow{"RtuReadBeforeConnect", kRtu,
+                     [](DiagnosisSession& s) { s.Create(); s.SetSlave(kSlaveId); s.Read(); }, Kind::NotConnected},
         DiagnosisRow{"ConnectionReset", kTcp, ReadAnswered(Fault::ConnectionReset), Kind::ConnectionClosed},
+        DiagnosisRow{"ReadAfterTheDeviceClosed", kTcp,
+                     [](DiagnosisSession& s) {
+                         ReadAnswered(Fault::ConnectionReset)(s);
+                         s.Read();
+                     }, Kind::ConnectionClosed},
         // What came back, or did not.
         DiagnosisRow{"TcpNothingCameBack", kTcp, ReadAnswered(Fault::Silence), Kind::NoReplyTcp},
         DiagnosisRow{"RtuNothingCameBack", kRtu, ReadAnswered(Fault::Silence), Kind::NoReplyRtu},
@@ -325,6 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosisRow{"TcpReplyOfAnotherFunction", kTcp, ReadAnswered(Fault::WrongFunction), Kind::ReplyDisagrees},
         DiagnosisRow{"RtuReplyOfAnotherFunction", kRtu, ReadAnswered(Fault::WrongFunction), Kind::ReplyDisagrees},
         DiagnosisRow{"RtuEcho", kRtu, ReadAnswered(Fault::Echo), Kind::Echo},
+        DiagnosisRow{"TcpEcho", kTcp, ReadAnswered(Fault::Echo), Kind::Echo},
         DiagnosisRow{"RtuAnotherSlave", kRtu, ReadAnswered(Fault::WrongSlave), Kind::OtherSlave},
         DiagnosisRow{"TcpAnotherUnit", kTcp, ReadAnswered(Fault::WrongSlave), Kind::OtherUnitTcp},
         // The device's exceptions.

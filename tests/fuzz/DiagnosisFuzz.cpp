@@ -13,10 +13,9 @@
 namespace {
 
 // The error numbers the diagnosis tells apart, and one it does not.
-constexpr int kErrors[] = {0,          EINVAL,     EMBMDATA,   ECONNREFUSED,
-                           ECONNRESET, EPIPE,      EBADF,      ETIMEDOUT,
-                           EMBBADCRC,  EMBBADDATA, EMBBADSLAVE, EMBBADEXC,
-                           EMBXILADD,  EMBXGTAR,   ENOENT};
+constexpr int kErrors[] = {0,           EINVAL,    EMBMDATA,  ECONNREFUSED, ECONNRESET,
+                           EPIPE,       EBADF,     ETIMEDOUT, EMBBADCRC,    EMBBADDATA,
+                           EMBBADSLAVE, EMBBADEXC, EMBXILADD, EMBXGTAR,     ENOENT};
 
 DiagnosisSentences SentencesIn(Language language) {
     DiagnosisSentences sentences;
