@@ -248,6 +248,11 @@ TEST_F(NettapTrafficTest, ASlaveAnsweringAfter700msNeedsTheLongerTimeoutSetHere)
     EXPECT_EQ(ReturnCode(), "ret = 1 : No error\n");
 }
 
+TEST_F(NettapTrafficTest, ALateReplyIsCountedBeforeTheNextRead) {
+    Connect();
+    ExpectALateReplyCountedBeforeTheNextRead();
+}
+
 TEST_F(NettapTrafficTest, ClosedItLeavesTheTraceOffAndAClickUntouched) {
     OpenTraffic();
     Connect();

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/CallObserver.h"
 #include "platform/ui/Win32Types.h"
 #include "support/MasterShellInspector.h"
 #include "support/MasterWindowSession.h"
+#include "support/RecordKeeper.h"
 
 // What the window has done before the row's click.
 enum class Before { Nothing, Created, Connected };
@@ -38,18 +38,6 @@ struct RecordRow {
 inline void PrintTo(const RecordRow& row, std::ostream* os) {
     *os << row.name;
 }
-
-// Keeps every record a call path hands out.
-class RecordKeeper : public CallObserver {
-public:
-    void OnCallStarting(LibraryFunction function, modbus_t*) override {
-        started.push_back(function);
-    }
-    void OnCallRecorded(const CallRecord& record) override { records.push_back(record); }
-
-    std::vector<LibraryFunction> started;
-    std::vector<CallRecord> records;
-};
 
 namespace call_record_rows {
 
