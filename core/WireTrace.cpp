@@ -47,9 +47,9 @@ WireFrames ParseWireTrace(std::string_view trace) {
             replyNext = true;
         } else {
             std::vector<std::uint8_t> request;
+            // A request begins an exchange: a trace of more than one is read for its last.
             if (ReadTokens(line, '[', ']', request) == line.size() && !request.empty()) {
-                frames.sent = std::move(request);
-                frames.requestSent = false;
+                frames = {std::move(request), {}, false};
             }
         }
     }
