@@ -33,6 +33,8 @@ public:
                                  const WireFrames& frames, const WitnessedCall& witnessed);
 
     bool Watching() const { return watching_; }
+    // The window closes, or no longer looks.
+    void End() { watching_ = false; }
     // The context whose line or socket to look at, and its header length (1 for RTU).
     modbus_t* Context() const { return record_.context; }
     int HeaderLength() const { return headerLength_; }

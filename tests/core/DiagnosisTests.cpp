@@ -14,6 +14,7 @@
 #include "core/CallPath.h"
 #include "core/CallWitness.h"
 #include "core/Diagnosis.h"
+#include "core/DiagnosisColumn.h"
 #include "core/DiagnosisText.h"
 #include "core/LateReplyWatch.h"
 #include "core/WireTrace.h"
@@ -381,6 +382,38 @@ TEST(LateReplyWatch, EndsWithTheNextCallOrAfterItsTimeAndDiagnosesTheBytesItSees
     EXPECT_EQ(update->diagnosis.kind, DiagnosisKind::LateReply);
     EXPECT_EQ(update->diagnosis.numbers, (std::array<long long, 4>{9, 713, 500, 900}));
     EXPECT_FALSE(watch.Watching());
+}
+
+// The column over the watch: cells in the order shown, and the timed-out call's cell again once
+// the next read's flush counted its late reply.
+TEST(DiagnosisColumn, GivesEachCallsCellAndTheTimedOutCallsAgainWhenItsReplyShows) {
+    DiagnosisSentences sentences;
+    sentences[static_cast<std::size_t>(DiagnosisKind::NoReplyRtu)] = u"none in %1 ms";
+    sentences[static_cast<std::size_t>(DiagnosisKind::LateReply)] = u"%1 bytes by %2 ms";
+    sentences[static_cast<std::size_t>(DiagnosisKind::StaleBytesDiscarded)] = u"%1 stale";
+    CallRecord read;
+    read.function = LibraryFunction::ReadRegisters;
+    read.errorNumber = ETIMEDOUT;
+    const WireFrames frames{{9, 3, 0, 0x20, 0, 2, 0xC5, 0x4D}, {}, true};
+    const Clock::time_point start{};
+    const WitnessedCall timedOut{{}, 1, {std::chrono::milliseconds(500), {}}, start};
+
+    DiagnosisColumn column(sentences);
+    std::optional<DiagnosisColumn::LateCell> late;
+    EXPECT_EQ(column.Cell(read, frames, timedOut, &late), u"none in 500 ms");
+    EXPECT_FALSE(late);
+    EXPECT_TRUE(column.Watching());
+
+    read.errorNumber = 0;
+    read.unreadBefore = 9;
+    WitnessedCall next = timedOut;
+    next.startedAt = start + std::chrono::milliseconds(2500);
+    EXPECT_EQ(column.Cell(read, frames, next, &late), u"9 stale");
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->call, 0u);
+    EXPECT_EQ(late->text, u"9 bytes by 2500 ms");
+    EXPECT_EQ(column.CallsShown(), 2u);
+    EXPECT_FALSE(column.Watching());
 }
 
 // Every sentence, its numbers filled with the widest a diagnosis names, in each language.
