@@ -15,3 +15,9 @@ DiagnosisSentences LoadDiagnosisSentences() {
     }
     return sentences;
 }
+
+std::u16string LoadDiagnosisHeading() {
+    WCHAR text[kDiagnosisSentenceCapacity];
+    LoadStringW(IDS_WORD_DIAGNOSIS_HEADER, text, kDiagnosisSentenceCapacity);
+    return text;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
-// The diagnoses' sentences, from the string table of the build's language.
+// The diagnoses' sentences and their column's heading, from the string table of the build's
+// language.
 
 #include "core/DiagnosisText.h"
 
@@ -8,3 +9,5 @@
 inline constexpr int kDiagnosisSentenceCapacity = 512;
 
 DiagnosisSentences LoadDiagnosisSentences();
+// The heading of the traffic list's column of them.
+std::u16string LoadDiagnosisHeading();

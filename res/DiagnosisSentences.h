@@ -1,7 +1,8 @@
 #pragma once
 
-// The traffic window's diagnoses in both languages: one sentence for each kind of diagnosis, in
-// the kinds' order, their string IDs counting up from IDS_DIAGNOSIS_FIRST. A sentence says what
+// The traffic window's diagnoses in both languages: the heading of their column, and one sentence
+// for each kind of diagnosis, in the kinds' order, their string IDs counting up from
+// IDS_DIAGNOSIS_FIRST. A sentence says what
 // the call's evidence shows and names candidates for what it cannot see; %1 to %4 stand for the
 // numbers its diagnosis names.
 
@@ -120,8 +121,12 @@ constexpr std::array<BilingualString, kCount> Numbered(std::index_sequence<I...>
               kSentences[I].japanese}...}};
 }
 
-// The sentences as string resources, numbered in order.
+// The sentences as string resources, numbered in order, and the traffic list's column of them
+// under its heading.
 inline constexpr std::array<BilingualString, kCount> kStrings =
     Numbered(std::make_index_sequence<kCount>{});
+inline constexpr BilingualString kHeading[] = {
+    {IDS_WORD_DIAGNOSIS_HEADER, u"Diagnosis", u"診断"},
+};
 
 }  // namespace diagnosis_sentences

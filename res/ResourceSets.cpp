@@ -95,7 +95,8 @@ const ResourceModule& Resources() {
         Joined(Joined(std::array<StringResource, 2>{{{IDS_ABOUTBOX, kTexts.aboutItem},
                                                      {IDS_TRAFFIC, kTraffic.item}}},
                       InLanguage(traffic_window::kWords, kTexts.language)),
-               InLanguage(diagnosis_sentences::kStrings, kTexts.language));
+               Joined(InLanguage(diagnosis_sentences::kHeading, kTexts.language),
+                      InLanguage(diagnosis_sentences::kStrings, kTexts.language)));
     static constexpr IconResource kIcons[] = {kMainFrameIcon};
     static constexpr ResourceModule kResources{kTexts.languageId, kDialogs, kStrings, kIcons};
     return kResources;

@@ -34,7 +34,9 @@ inline constexpr UINT IDS_WORD_TRANSACTION = 125;
 inline constexpr UINT IDS_WORD_NOT_A_FRAME = 126;
 inline constexpr UINT IDS_WORD_BAD_CRC = 127;
 inline constexpr UINT IDR_MAINFRAME = 128;
-// The sentences of the diagnoses, one for each kind in order from here (res/DiagnosisSentences.h).
+// The diagnoses' column heading, and their sentences, one for each kind in order from
+// IDS_DIAGNOSIS_FIRST (res/DiagnosisSentences.h).
+inline constexpr UINT IDS_WORD_DIAGNOSIS_HEADER = 199;
 inline constexpr UINT IDS_DIAGNOSIS_FIRST = 200;
 inline constexpr UINT IDM_ABOUTBOX = 0x0010;
 inline constexpr UINT IDM_TRAFFIC = 0x0020;

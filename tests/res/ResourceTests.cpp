@@ -144,8 +144,9 @@ TEST_P(EachBuild, HasItsOwnCaptionAboutBoxAndAboutItem) {
     const DialogTemplate& about = Template(resources, IDD_ABOUTBOX);
     EXPECT_EQ(about.caption, build.aboutCaption);
     EXPECT_EQ(about.controls[1].text, build.nameAndVersion);
-    ASSERT_EQ(resources.strings.size(),
-              2u + std::size(traffic_window::kWords) + diagnosis_sentences::kCount);
+    ASSERT_EQ(resources.strings.size(), 2u + std::size(traffic_window::kWords) +
+                                            std::size(diagnosis_sentences::kHeading) +
+                                            diagnosis_sentences::kCount);
     EXPECT_EQ(resources.strings[0].id, IDS_ABOUTBOX);
     EXPECT_EQ(resources.strings[0].text, build.aboutItem);
     EXPECT_NE(build.aboutItem.find(u"&A"), std::u16string::npos);  // the mnemonic A
