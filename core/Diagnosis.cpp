@@ -135,7 +135,7 @@ Diagnosis OfReply(const CallEvidence& evidence, const ReplyReading& reading, int
     }
     const bool checks = !rtu || reading.crcChecks;
     if (error == EMBBADDATA && checks && reading.verdict != ReplyVerdict::NotAFrame) {
-        return Of(DiagnosisKind::ReplyDisagrees, {reading.function, reading.askedFunction});
+        return Of(DiagnosisKind::ReplyDisagrees);
     }
     if (rtu && (error == EMBBADCRC || error == EMBBADSLAVE || error == EMBBADDATA)) {
         return Of(DiagnosisKind::BadFrameRtu);
