@@ -7,21 +7,9 @@
 #include "FuzzInput.h"
 #include "core/FrameDecode.h"
 #include "core/TrafficRow.h"
+#include "tests/core/TestTrafficWords.h"
 
 namespace {
-
-const TrafficWords kWords{.unit = u"unit",
-                          .address = u"address",
-                          .quantity = u"quantity",
-                          .value = u"value",
-                          .exception = u"exception",
-                          .sent = u"sent",
-                          .notSent = u"not sent",
-                          .received = u"received",
-                          .reply = u"reply",
-                          .transaction = u"transaction",
-                          .notAFrame = u"not a whole frame",
-                          .badCrc = u"bad CRC"};
 
 bool IsOneLine(const std::u16string& text) {
     return text.find_first_of(u"\r\n") == std::u16string::npos;
@@ -41,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     frames.received.resize(input.Byte());
     for (std::uint8_t& byte : frames.received) byte = input.Byte();
 
-    const std::u16string decoded = DecodeExchange(frames, headerLength, kWords);
+    const std::u16string decoded = DecodeExchange(frames, headerLength, kEnglish);
     if (!IsOneLine(decoded)) std::abort();
     const bool traced = headerLength >= 1 && frames.sent.size() > std::size_t(headerLength);
     if (decoded.empty() == traced) std::abort();
@@ -49,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CallRecord record;
     record.function = LibraryFunction::ReadRegisters;
     record.status = u"ret = -1 : Invalid data\n";
-    if (!IsOneLine(TrafficRow(record, frames, headerLength, kWords))) std::abort();
+    if (!IsOneLine(TrafficRow(record, frames, headerLength, kEnglish))) std::abort();
     return 0;
 }

@@ -7,20 +7,9 @@
 
 #include "FuzzInput.h"
 #include "core/ReadValues.h"
+#include "tests/core/TestTrafficWords.h"
 
 namespace {
-
-const TrafficWords kWords{.coils = u"Coils",
-                          .discreteInputs = u"Discrete inputs",
-                          .inputRegisters = u"Input registers",
-                          .holdingRegisters = u"Holding registers",
-                          .pduAddress = u"PDU address",
-                          .reference = u"reference",
-                          .registers = u"registers",
-                          .bits = u"bits",
-                          .pairLead = u", 32 bits:",
-                          .fourLead = u", 64-bit float:",
-                          .asciiLead = u"ASCII:"};
 
 constexpr std::size_t kMostRegisters = 125;  // a read's most, FC3 and FC4
 constexpr std::size_t kMostBits = 2000;      // FC1 and FC2
@@ -58,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bits.resize(bits.size() % (kMostBits + 1));
         for (std::uint8_t& bit : bits) bit = input.Byte();
         const std::vector<std::u16string> lines =
-            Lines(FormatBitValues(table, address, bits, kWords));
+            Lines(FormatBitValues(table, address, bits, kEnglish));
         if (lines.size() != 1 + bits.size()) std::abort();
         for (std::size_t i = 1; i < lines.size(); ++i) {
             if (!lines[i].ends_with(bits[i - 1] != 0 ? u": 1" : u": 0")) std::abort();
@@ -68,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint16_t> registers(input.Byte() % (kMostRegisters + 1));
     for (std::uint16_t& value : registers) value = static_cast<std::uint16_t>(input.Int32());
     const std::vector<std::u16string> lines =
-        Lines(FormatRegisterValues(table, address, registers, kWords));
+        Lines(FormatRegisterValues(table, address, registers, kEnglish));
     const std::size_t n = registers.size();
     if (lines.size() != 1 + n + n / 2 + n / 4 + 1) std::abort();
     for (std::size_t i = 1; i <= n; ++i) {
@@ -77,6 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = n + 1; i < lines.size() - 1; ++i) {
         if (lines[i].find(u"  DCBA ") == std::u16string::npos) std::abort();
     }
-    if (lines.back().size() != kWords.asciiLead.size() + 1 + 2 * n) std::abort();
+    if (lines.back().size() != kEnglish.asciiLead.size() + 1 + 2 * n) std::abort();
     return 0;
 }

@@ -77,7 +77,8 @@ private:
 
 // Runs body on a thread of its own, moved onto the named desktop, which Wine makes a virtual
 // desktop of the given size: a program started there (ProgramUnderTest's desktop) sees a screen
-// of that size, and body finds its windows. Whether the desktop could be made.
+// of that size, and body finds its windows. Wine keeps that screen size for its whole session
+// from then on. Whether the desktop could be made.
 bool OnDesktopOfSize(const std::wstring& name, int width, int height,
                      const std::function<void()>& body);
 

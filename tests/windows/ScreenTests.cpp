@@ -10,6 +10,7 @@
 namespace {
 
 TEST(LaptopScreen, TheMasterWindowOpensWithinTheWorkAreaAndScrollsToModbusFree) {
+    if (!Environment().laptopScreen) GTEST_SKIP() << "not at the run's end (MASTERS_LAPTOP_SCREEN)";
     constexpr wchar_t kDesktop[] = L"Laptop1366x768";
     const bool moved = OnDesktopOfSize(kDesktop, 1366, 768, [&] {
         const ProgramUnderTest program(Environment().exe, Wide(Expected().caption),

@@ -94,6 +94,15 @@ for build in nettap-en nettap-ja linetap-en linetap-ja; do
     fi
 done
 
+# Last, as Wine keeps a smaller screen for the rest of its session once one is made: at a
+# laptop's 1366 x 768 each master window opens within the screen and scrolls to every control.
+for build in nettap-en nettap-ja linetap-en linetap-ja; do
+    echo "== $build at 1366 x 768 under Wine"
+    MASTERS_BUILD=$build MASTERS_EXE=$(windows_path "$windows_build/$build.exe") \
+        MASTERS_LAPTOP_SCREEN=1 wine "$tests" --gtest_filter='LaptopScreen.*' --gtest_brief=1 ||
+        status=1
+done
+
 # The slave for Windows serves TCP alone, and says so.
 echo "== modbus-slave.exe under Wine"
 help=$(wine "$windows_build/modbus-slave.exe" --help | tr -d '\r')
