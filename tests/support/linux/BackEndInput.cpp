@@ -2,7 +2,9 @@
 
 #include "support/BackEndInput.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -21,6 +23,22 @@ void Type(NativeWindow* control, std::u16string_view text) {
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(QChar(character)),
                             Qt::NoModifier);
     }
+}
+
+void Press(NativeWindow* control, Key key, Held held) {
+    static constexpr Qt::Key kKeys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Home, Qt::Key_End,
+                                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_A,    Qt::Key_C};
+    const Qt::KeyboardModifiers modifiers = held == Held::Shift     ? Qt::ShiftModifier
+                                            : held == Held::Control ? Qt::ControlModifier
+                                                                    : Qt::NoModifier;
+    QWidget* widget = ToWidget(control);
+    widget->setFocus();
+    QTest::keyClick(widget, kKeys[static_cast<int>(key)], modifiers);
+}
+
+std::u16string ClipboardText() {
+    const QString text = QGuiApplication::clipboard()->text();
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 bool WaitUntilActive(NativeWindow* window) {

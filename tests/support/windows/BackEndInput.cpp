@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace back_end_input {
 
 void Type(NativeWindow* control, std::u16string_view text) {
@@ -14,6 +17,38 @@ void Type(NativeWindow* control, std::u16string_view text) {
     SendMessageW(field, EM_SETSEL, 0, -1);
     SendMessageW(field, WM_CHAR, VK_BACK, 0);
     for (const char16_t character : text) SendMessageW(field, WM_CHAR, character, 0);
+}
+
+void Press(NativeWindow* control, Key key, Held held) {
+    static constexpr WPARAM kKeys[] = {VK_UP,    VK_DOWN, VK_HOME, VK_END,
+                                       VK_PRIOR, VK_NEXT, 'A',     'C'};
+    const HWND window = reinterpret_cast<HWND>(control);
+    SetFocus(window);
+    // The control reads Shift and Ctrl from the thread's keyboard state, as for a real key.
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    BYTE pressed[256];
+    std::copy(std::begin(keys), std::end(keys), pressed);
+    if (held == Held::Shift) pressed[VK_SHIFT] = 0x80;
+    if (held == Held::Control) pressed[VK_CONTROL] = 0x80;
+    SetKeyboardState(pressed);
+    const WPARAM code = kKeys[static_cast<int>(key)];
+    SendMessageW(window, WM_KEYDOWN, code, 1);
+    SendMessageW(window, WM_KEYUP, code, static_cast<LPARAM>(0xC0000001));
+    SetKeyboardState(keys);
+}
+
+std::u16string ClipboardText() {
+    std::u16string text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* place = static_cast<const char16_t*>(GlobalLock(data))) {
+            text = place;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
 }
 
 bool WaitUntilActive(NativeWindow* window) {
