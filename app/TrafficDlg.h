@@ -2,7 +2,8 @@
 
 // The traffic and values window beside a master window: a row of a list for each library call
 // made through the master window's call path, with the frames libmodbus's own debug trace shows;
-// the values of the last read as a table, with the wider value of the user's choice; and the
+// each row's diagnosis, and the last call's above all as a line a screen reader speaks; the
+// values of the last read as a table, with the wider value of the user's choice; and the
 // current context's response and byte timeouts, each with its setter, whose clicks are calls of
 // the same path. It opens beside the master window. While it is closed it watches no call, and
 // the master window's clicks run exactly as they would without it: the trace is on only for a
@@ -10,19 +11,22 @@
 //
 // A call only leaves its record and trace here; the window shows them a moment later, all at
 // once, so that a click costs the trace and little more, and a quick run of clicks lays the list
-// and the values out once rather than once a click.
+// and the values out once rather than once a click. After a call timed out, the window looks
+// for its late reply from a timer of its own for a few seconds.
 
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "DiagnosisSentencesLoader.h"
 #include "TrafficWordsLoader.h"
 #include "core/CallPath.h"
+#include "core/CallWitness.h"
+#include "core/DiagnosisColumn.h"
 #include "core/ModbusMasterDlg.h"
 #include "core/ReadValues.h"
 #include "core/ValuesTable.h"
-#include "platform/sys/OutputCapture.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
@@ -31,7 +35,10 @@ inline constexpr int kKeptTrafficRows = 1000;
 // How long the window waits after a call before it shows it: soon enough to follow a click,
 // long enough to gather a quick run of them.
 inline constexpr UINT kShowCallsAfterMs = 50;
-inline constexpr UINT_PTR kShowCallsTimer = 1;  // the window's one timer, which brings that moment
+inline constexpr UINT_PTR kShowCallsTimer = 1;  // the timer that brings that moment
+// How often the window looks for a timed-out call's late reply while it watches for one.
+inline constexpr UINT kLookForLateReplyEveryMs = 20;
+inline constexpr UINT_PTR kLateReplyTimer = 2;
 
 class CTrafficDlg : public CDialogEx, private CallObserver {
 public:
@@ -79,6 +86,13 @@ private:
     // from now.
     void ShowCalls();
     void ShowCallsSoon();
+    // An earlier row's diagnosis again, now that its late reply showed; rows: the ones about to
+    // be added (the last of them the call whose flush counted the reply), which it may be among.
+    void ShowLateCell(const DiagnosisColumn::LateCell& cell, std::vector<ListRow>& rows);
+    // From the late-reply timer while a timed-out call waits for its reply.
+    void WatchForLateReply();
+    void LookForLateReply();
+    void StopWatchingForLateReply();
 
     // The current context's timeouts as the library holds them; blank without a context.
     void ShowTimeouts();
@@ -93,13 +107,14 @@ private:
     const ValuesWords m_valuesWords = LoadValuesWords();
     CallPath& m_calls;
 
-    OutputCapture m_capture;
-    int m_headerLength = 0;  // of the context of the call being watched
+    CallWitness m_witness;
+    const DiagnosisSentences m_sentences = LoadDiagnosisSentences();
+    DiagnosisColumn m_diagnoses{m_sentences};
+    bool m_lateTimerSet = false;
 
     struct WatchedCall {
         CallRecord record;
-        std::string trace;  // the library's trace of the call alone
-        int headerLength;
+        WitnessedCall witnessed;  // the library's trace of the call alone, its link and timeouts
     };
     struct ReadShown {
         ReadTable table{};
@@ -126,6 +141,7 @@ private:
     int m_errno{};
     int m_ret{};
 
+    CEdit m_editDiagnosis;
     CEdit m_editResponseSec;
     CEdit m_editResponseUsec;
     CEdit m_editByteSec;

@@ -29,16 +29,19 @@ public:
     // How many calls have been shown.
     std::uint64_t CallsShown() const { return shown_; }
 
-    // Whether a timed-out call waits for its late reply, on which context and what link.
+    // Whether a timed-out call waits for its late reply, on which context, and whether over a
+    // serial line (else a socket).
     bool Watching() const { return watch_.Watching(); }
     modbus_t* WatchedContext() const { return watch_.Context(); }
-    int WatchedHeaderLength() const { return watch_.HeaderLength(); }
+    bool WatchesSerialLine() const { return watch_.HeaderLength() == kRtuHeaderLength; }
     // From the window's timer: unread, the bytes waiting now on the watched context's line or
     // socket.
     std::optional<LateCell> Look(int unread, LateReplyWatch::Clock::time_point now);
     void EndWatch() { watch_.End(); }
 
 private:
+    static constexpr int kRtuHeaderLength = 1;  // an RTU frame's slave address
+
     std::optional<LateCell> CellOf(const std::optional<LateReplyWatch::Update>& update) const;
 
     const DiagnosisSentences& sentences_;

@@ -1,10 +1,11 @@
 #pragma once
 
 // The traffic and values window in both languages, in template order (which is also the tab
-// order, top to bottom): the two timeouts with their setters and their Return Code row, the
-// traffic list with its Clear button, and the values of the last read under their heading, with
-// the choice of the wider value they show; its resizing record, in which the traffic list and the
-// values share the window's growth; and the words its rows, headings and values are written in.
+// order, top to bottom): the last call's diagnosis, the two timeouts with their setters and their
+// Return Code row, the traffic list with its Clear button, and the values of the last read under
+// their heading, with the choice of the wider value they show; its resizing record, in which the
+// traffic list and the values share the window's growth; and the words its rows, headings and
+// values are written in.
 
 #include <iterator>
 
@@ -16,36 +17,39 @@ using namespace rc;
 
 // clang-format off
 inline constexpr BilingualControl kControls[] = {
-    {LText(u"Response timeout, s:", {7, 9, 86, 8}), u"応答タイムアウト 秒:", {}},
-    {EditText(IDC_EDIT_RESPONSE_SEC, {96, 7, 40, 12})},
-    {LText(u"Response, microseconds:", {142, 9, 90, 8}), u"応答 マイクロ秒:", {}},
-    {EditText(IDC_EDIT_RESPONSE_USEC, {234, 7, 40, 12})},
-    {PushButton(u"modbus_set_response_timeout", IDC_BTN_SET_RESPONSE_TIMEOUT, {282, 6, 110, 14})},
-    {LText(u"Byte timeout, s:", {7, 26, 86, 8}), u"バイト間タイムアウト 秒:", {}},
-    {EditText(IDC_EDIT_BYTE_SEC, {96, 24, 40, 12})},
-    {LText(u"Byte, microseconds:", {142, 26, 90, 8}), u"バイト間 マイクロ秒:", {}},
-    {EditText(IDC_EDIT_BYTE_USEC, {234, 24, 40, 12})},
-    {PushButton(u"modbus_set_byte_timeout", IDC_BTN_SET_BYTE_TIMEOUT, {282, 23, 110, 14})},
-    {LText(u"Return Code:", {7, 43, 86, 8}), u"戻り値:", {}},
-    {EditText(IDC_EDIT_TIMEOUT_RETURN, {96, 41, 296, 12})},
-    {LText(u"Traffic:", {7, 62, 40, 8}), u"通信ログ:", {}},
-    {ListView(IDC_LIST_TRAFFIC, {50, 60, 393, 110})},
-    {PushButton(u"Clear", IDC_BTN_CLEAR_TRAFFIC, {7, 76, 40, 14}), u"クリア", {}},
-    {{ControlKind::LText, IDC_STATIC_VALUES_HEADING, u"", {50, 179, 393, 8}, kLTextStyle | SS_NOPREFIX}},
-    {LText(u"Value type:", {50, 195, 44, 8}), u"値の型:", {}},
-    {DropDownList(IDC_COMBO_VALUES_TYPE, {96, 193, 60, 80})},
-    {LText(u"Word order:", {164, 195, 44, 8}), u"ワード順:", {}},
-    {DropDownList(IDC_COMBO_VALUES_ORDER, {210, 193, 50, 60})},
-    {LText(u"Values:", {7, 211, 40, 8}), u"値:", {}},
-    {ListView(IDC_LIST_VALUES, {50, 209, 393, 80})},
+    {LText(u"Diagnosis:", {7, 9, 86, 8}), u"診断:", {}},
+    {EditText(IDC_EDIT_DIAGNOSIS, {96, 7, 347, 12})},
+    {LText(u"Response timeout, s:", {7, 26, 86, 8}), u"応答タイムアウト 秒:", {}},
+    {EditText(IDC_EDIT_RESPONSE_SEC, {96, 24, 40, 12})},
+    {LText(u"Response, microseconds:", {142, 26, 90, 8}), u"応答 マイクロ秒:", {}},
+    {EditText(IDC_EDIT_RESPONSE_USEC, {234, 24, 40, 12})},
+    {PushButton(u"modbus_set_response_timeout", IDC_BTN_SET_RESPONSE_TIMEOUT, {282, 23, 110, 14})},
+    {LText(u"Byte timeout, s:", {7, 43, 86, 8}), u"バイト間タイムアウト 秒:", {}},
+    {EditText(IDC_EDIT_BYTE_SEC, {96, 41, 40, 12})},
+    {LText(u"Byte, microseconds:", {142, 43, 90, 8}), u"バイト間 マイクロ秒:", {}},
+    {EditText(IDC_EDIT_BYTE_USEC, {234, 41, 40, 12})},
+    {PushButton(u"modbus_set_byte_timeout", IDC_BTN_SET_BYTE_TIMEOUT, {282, 40, 110, 14})},
+    {LText(u"Return Code:", {7, 60, 86, 8}), u"戻り値:", {}},
+    {EditText(IDC_EDIT_TIMEOUT_RETURN, {96, 58, 296, 12})},
+    {LText(u"Traffic:", {7, 79, 40, 8}), u"通信ログ:", {}},
+    {ListView(IDC_LIST_TRAFFIC, {50, 77, 393, 110})},
+    {PushButton(u"Clear", IDC_BTN_CLEAR_TRAFFIC, {7, 93, 40, 14}), u"クリア", {}},
+    {{ControlKind::LText, IDC_STATIC_VALUES_HEADING, u"", {50, 196, 393, 8}, kLTextStyle | SS_NOPREFIX}},
+    {LText(u"Value type:", {50, 212, 44, 8}), u"値の型:", {}},
+    {DropDownList(IDC_COMBO_VALUES_TYPE, {96, 210, 60, 80})},
+    {LText(u"Word order:", {164, 212, 44, 8}), u"ワード順:", {}},
+    {DropDownList(IDC_COMBO_VALUES_ORDER, {210, 210, 50, 60})},
+    {LText(u"Values:", {7, 228, 40, 8}), u"値:", {}},
+    {ListView(IDC_LIST_VALUES, {50, 226, 393, 80})},
 };
 // clang-format on
-static_assert(std::size(kControls) == 22);
+static_assert(std::size(kControls) == 24);
 
 // The traffic list and the values share the window's growth; the values' heading, choices and
-// labels go down with them.
+// labels go down with them; the diagnosis line grows with the window's width.
 inline constexpr auto kLayout =
-    ResizingById(kControls, {{IDC_LIST_TRAFFIC, {0, 0, 100, 50}},
+    ResizingById(kControls, {{IDC_EDIT_DIAGNOSIS, {0, 0, 100, 0}},
+                             {IDC_LIST_TRAFFIC, {0, 0, 100, 50}},
                              {IDC_STATIC_VALUES_HEADING, {0, 50, 100, 0}},
                              {IDC_COMBO_VALUES_TYPE, {0, 50, 0, 0}, {0, 50, 0, 0}},
                              {IDC_COMBO_VALUES_ORDER, {0, 50, 0, 0}, {0, 50, 0, 0}},
@@ -94,7 +98,7 @@ inline constexpr BilingualString kWords[] = {
 inline constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT;
 
 constexpr DialogTemplate Dialog(const WCHAR* caption, std::span<const DialogControl> controls) {
-    return {IDD_TRAFFIC_DIALOG, caption,  {0, 0, 450, 296}, kStyle, 0,
+    return {IDD_TRAFFIC_DIALOG, caption,  {0, 0, 450, 313}, kStyle, 0,
             kDialogFont,        controls, {0, kLayout}};
 }
 

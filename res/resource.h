@@ -114,6 +114,7 @@ inline constexpr int IDC_LIST_VALUES = 1061;
 inline constexpr int IDC_STATIC_VALUES_HEADING = 1062;
 inline constexpr int IDC_COMBO_VALUES_TYPE = 1063;
 inline constexpr int IDC_COMBO_VALUES_ORDER = 1064;
+inline constexpr int IDC_EDIT_DIAGNOSIS = 1065;
 
 // The window of further calls.
 inline constexpr int IDC_EDIT_MORE_SLAVE = 1100;

@@ -116,6 +116,8 @@ void AppendListRows(NativeWindow* list, std::span<const ListCells> rows, int kep
 void SetListRows(NativeWindow* list, std::span<const ListCells> rows);
 int ListRowCount(NativeWindow* list);
 std::u16string ListCellText(NativeWindow* list, int row, int column);
+// Gives one cell of a row the list holds a new text; false when it holds no such row or column.
+bool SetListCellText(NativeWindow* list, int row, int column, std::u16string_view text);
 // The row with the keyboard focus; -1 when none has it.
 int ListCurrentRow(NativeWindow* list);
 // Scrolls row into view; with makeCurrent it also becomes the current row, the one selected.
