@@ -1,0 +1,23 @@
+#pragma once
+
+// A session's library calls as one self-contained C program for libmodbus that makes them
+// again: the same calls in the same order with the same arguments, each followed by the status
+// line the window showed for it (and a read by its values as the data field showed them). The
+// program frees what it created and returns 0 when every call returned what it returned in the
+// session, 1 otherwise, naming on stderr each call that did not.
+
+#include <span>
+#include <string>
+
+#include "CallRecord.h"
+
+// What the program's opening comment says of the session.
+struct SessionFacts {
+    std::string program;         // the program the calls were made in
+    std::string date;            // the day they were made on, as the reader should see it
+    std::string libraryVersion;  // of the libmodbus that made them
+};
+
+// The C source, which builds without a warning with
+// cc -Wall -Wextra -Werror session.c $(pkg-config --cflags --libs libmodbus).
+std::string SessionProgram(std::span<const CallRecord> calls, const SessionFacts& facts);
