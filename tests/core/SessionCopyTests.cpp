@@ -41,11 +41,12 @@ const std::vector<SessionText>& SessionTexts() {
     return texts;
 }
 
+// The compiler's words, empty when the source built cleanly, and its run.
 std::string BuiltAndRun(const std::string& source, ProgramRun* run) {
-    std::string diagnostics;
-    const std::string program = BuildCProgram(source, &diagnostics);
-    if (program.empty()) return diagnostics.empty() ? "did not build" : diagnostics;
-    *run = RunProgram(program);
+    const CProgram program(source);
+    if (!program.Built())
+        return program.Diagnostics().empty() ? "did not build" : program.Diagnostics();
+    *run = program.Run();
     return {};
 }
 

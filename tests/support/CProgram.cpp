@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -18,34 +17,40 @@ int ExitCode(int status) {
     return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
 }  // namespace
 
-std::string BuildCProgram(const std::string& source, std::string* diagnostics) {
-    std::string folderTemplate =
-        (std::filesystem::temp_directory_path() / "session-program-XXXXXX").string();
-    if (mkdtemp(folderTemplate.data()) == nullptr) {
-        *diagnostics = "no folder for the program";
-        return {};
+CProgram::CProgram(const std::string& source) {
+    std::string folder = (std::filesystem::temp_directory_path() / "c-program-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+        diagnostics_ = "no folder for the program";
+        return;
     }
-    const std::filesystem::path folder = folderTemplate;
-    std::ofstream(folder / "session.c", std::ios::binary) << source;
-    const std::string command = "cd '" + folder.string() +
-                                "' && cc -Wall -Wextra -Werror session.c "
+    folder_ = folder;
+    std::ofstream(folder_ / "session.c", std::ios::binary) << source;
+    const std::string command = "cd " + Quoted(folder_) +
+                                " && cc -Wall -Wextra -Werror session.c "
                                 "$(pkg-config --cflags --libs libmodbus) -o session "
                                 ">diagnostics 2>&1";
     const int status = std::system(command.c_str());
-    *diagnostics = FileText(folder / "diagnostics");
-    if (ExitCode(status) != 0 || !diagnostics->empty()) return {};
-    return (folder / "session").string();
+    diagnostics_ = FileText(folder_ / "diagnostics");
+    built_ = ExitCode(status) == 0 && diagnostics_.empty();
 }
 
-ProgramRun RunProgram(const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    const std::string command =
-        "'" + path + "' >'" + (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
+CProgram::~CProgram() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+}
+
+ProgramRun CProgram::Run() const {
+    const std::string command = Quoted(folder_ / "session") + " >" + Quoted(folder_ / "out") +
+                                " 2>" + Quoted(folder_ / "err");
     ProgramRun run;
     run.exitCode = ExitCode(std::system(command.c_str()));
-    run.out = FileText(folder / "out");
-    run.err = FileText(folder / "err");
+    run.out = FileText(folder_ / "out");
+    run.err = FileText(folder_ / "err");
     return run;
 }
