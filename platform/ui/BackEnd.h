@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "AutoCompleteSource.h"
 #include "DialogLayoutEntry.h"
@@ -89,6 +91,19 @@ std::intptr_t DefaultProcessing(NativeWindow* window, unsigned message, std::uin
 // The icon group id of the program's resources, all its sizes; null when there is none.
 const IconData* LoadIconGroup(unsigned id);
 int SystemMetric(int index);
+
+// What the system's dialog for naming a file to save asks: the name it proposes, the kinds of
+// file it offers (a name and its patterns, "*.c;*.h"), the extension a name typed without one
+// gets, and whether it asks before it lets an existing file be replaced.
+struct SaveFileQuestion {
+    std::u16string fileName;
+    std::vector<std::pair<std::u16string, std::u16string>> filters;
+    std::u16string defaultExtension;
+    bool askBeforeReplacing;
+};
+// Asks modally to owner; the path named, or empty when the user cancelled. Nothing of the
+// question or the answer is kept anywhere.
+std::u16string SaveFileName(NativeWindow* owner, const SaveFileQuestion& question);
 
 // Painting a window during its WM_PAINT.
 PaintTarget* BeginPaint(NativeWindow* window);

@@ -4,6 +4,7 @@
 // BackEndInput.cpp): the input a person gives, and waiting for a window or an event.
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 struct NativeWindow;
@@ -14,6 +15,9 @@ namespace back_end_input {
 void Type(NativeWindow* field, std::u16string_view text);
 // Waits until the window shows and is active; false when it never does.
 bool WaitUntilActive(NativeWindow* window);
+// When the system's dialog for naming a file to save next shows: types path as the file's name
+// and saves, or cancels the dialog when path is empty.
+void AnswerSaveDialog(std::u16string path);
 // Runs the event loop until done is true, for at most ten seconds; done then.
 bool RunEventsUntil(const std::function<bool()>& done);
 

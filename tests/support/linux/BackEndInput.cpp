@@ -2,9 +2,12 @@
 
 #include "support/BackEndInput.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/ui/linux/QtBridge.h"
 
@@ -25,6 +28,24 @@ void Type(NativeWindow* control, std::u16string_view text) {
 
 bool WaitUntilActive(NativeWindow* window) {
     return QTest::qWaitForWindowActive(ToWidget(window));
+}
+
+void AnswerSaveDialog(std::u16string path) {
+    auto* look = new QTimer;
+    QObject::connect(look, &QTimer::timeout, [look, path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        look->deleteLater();
+        if (path.empty()) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        // Set, not typed: typing a path opens the field's completion list, which takes Enter.
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(QString::fromUtf16(path.data(), static_cast<qsizetype>(path.size())));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    look->start(10);
 }
 
 bool RunEventsUntil(const std::function<bool()>& done) {

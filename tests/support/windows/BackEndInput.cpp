@@ -4,6 +4,39 @@
 
 #include <windows.h>
 
+namespace {
+
+// The common dialogs' file name field, and the path the next save dialog is answered with.
+constexpr int kFileNameField = 0x480;
+constexpr int kFileNameBox = 0x47C;
+std::u16string answer;
+
+BOOL CALLBACK AnswerIfSaveDialog(HWND window, LPARAM answered) {
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (!IsWindowVisible(window) || lstrcmpW(className, L"#32770") != 0) return TRUE;
+    HWND name = GetDlgItem(window, kFileNameField);
+    if (name == nullptr) name = GetDlgItem(window, kFileNameBox);
+    if (name == nullptr) return TRUE;
+    if (answer.empty()) {
+        PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    } else {
+        SetWindowTextW(name, reinterpret_cast<const wchar_t*>(answer.c_str()));
+        PostMessageW(window, WM_COMMAND, IDOK, 0);
+    }
+    *reinterpret_cast<bool*>(answered) = true;
+    return FALSE;
+}
+
+void CALLBACK LookForSaveDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+    bool answered = false;
+    EnumThreadWindows(GetCurrentThreadId(), AnswerIfSaveDialog,
+                      reinterpret_cast<LPARAM>(&answered));
+    if (answered) KillTimer(nullptr, timer);
+}
+
+}  // namespace
+
 namespace back_end_input {
 
 void Type(NativeWindow* control, std::u16string_view text) {
@@ -19,6 +52,11 @@ void Type(NativeWindow* control, std::u16string_view text) {
 bool WaitUntilActive(NativeWindow* window) {
     // A dialog shows as it is created; nothing is left to wait for.
     return IsWindowVisible(reinterpret_cast<HWND>(window)) != FALSE;
+}
+
+void AnswerSaveDialog(std::u16string path) {
+    answer = std::move(path);
+    SetTimer(nullptr, 0, 20, LookForSaveDialog);
 }
 
 bool RunEventsUntil(const std::function<bool()>& done) {

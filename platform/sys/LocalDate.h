@@ -1,0 +1,7 @@
+#pragma once
+
+// Today's date, where the machine is, as "yyyy-mm-dd".
+
+#include <string>
+
+std::string LocalDateToday();
