@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "SessionContext.h"
+
 namespace {
 
 // What libmodbus gives a new context: a response timeout of half a second, and over TCP the unit
@@ -30,30 +32,22 @@ struct RowLink {
     std::uint64_t responseTimeoutUs = kLibraryResponseTimeoutUs;
 };
 
-void FollowCall(RowLink& link, const CallRecord& record) {
-    const bool succeeded = record.reachedLibrary && record.ret != -1;
-    switch (record.function) {
-        case LibraryFunction::NewRtu:
-        case LibraryFunction::NewTcp:
-            link = {};
-            if (succeeded) link.creation = &record;
-            if (record.function == LibraryFunction::NewTcp) link.slave = MODBUS_TCP_SLAVE;
-            return;
-        case LibraryFunction::Free:
-            link = {};
-            return;
-        case LibraryFunction::SetSlave:
-            if (succeeded) link.slave = record.arguments.slave;
-            return;
-        case LibraryFunction::SetResponseTimeout:
-            if (succeeded) {
-                link.responseTimeoutUs = record.arguments.seconds * kMicrosecondsPerSecond +
-                                         record.arguments.microseconds;
-            }
-            return;
-        default:
-            return;
+RowLink LinkOfRow(std::span<const CallRecord> session, std::size_t row) {
+    RowLink link;
+    const std::optional<std::size_t> creation = CreationOfRow(session, row);
+    if (!creation) return link;
+    link.creation = &session[*creation];
+    if (link.creation->function == LibraryFunction::NewTcp) link.slave = MODBUS_TCP_SLAVE;
+    for (std::size_t i = *creation + 1; i < row; ++i) {
+        const CallRecord& record = session[i];
+        if (!record.reachedLibrary || record.ret == -1) continue;  // a failed set changes nothing
+        if (record.function == LibraryFunction::SetSlave) link.slave = record.arguments.slave;
+        if (record.function == LibraryFunction::SetResponseTimeout) {
+            link.responseTimeoutUs =
+                record.arguments.seconds * kMicrosecondsPerSecond + record.arguments.microseconds;
+        }
     }
+    return link;
 }
 
 // A word as a POSIX shell takes it back: quoted where it holds anything but plain characters.
@@ -224,12 +218,8 @@ std::string RowLine(const CallRecord& record, std::size_t index, const RowLink& 
 
 std::string MbpollCommands(std::span<const CallRecord> session, std::span<const std::size_t> rows) {
     std::string commands;
-    RowLink link;
-    std::size_t followed = 0;  // the calls link has followed
     for (const std::size_t row : rows) {
-        if (row >= session.size()) break;
-        for (; followed < row; ++followed) FollowCall(link, session[followed]);
-        commands += RowLine(session[row], row, link);
+        if (row < session.size()) commands += RowLine(session[row], row, LinkOfRow(session, row));
     }
     return commands;
 }

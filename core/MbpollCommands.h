@@ -12,6 +12,6 @@
 
 #include "CallRecord.h"
 
-// session: every row of the list, in order; rows: the indexes of the rows to write, ascending.
-// Each row's link, slave and timeout are those the calls before it in the session left.
+// session: every row of the list, in order; rows: the indexes of the rows to write. Each row's
+// link, slave and timeout are those the calls before it in the session left.
 std::string MbpollCommands(std::span<const CallRecord> session, std::span<const std::size_t> rows);

@@ -3,9 +3,13 @@
 #include <cctype>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "CSourceText.h"
+#include "SessionContext.h"
 
 namespace {
 
@@ -14,11 +18,11 @@ namespace {
 constexpr std::string_view kCompare = R"(/* The calls that returned other than in the session. */
 static int differed;
 
-/* Says so on stderr when call number `call` returned other than in the session. */
-static void compare(int call, const char *function, int ret, int recorded)
+/* Says so on stderr when the call of the session's row `row` returned otherwise here. */
+static void compare(int row, const char *function, int ret, int recorded)
 {
     if (ret != recorded) {
-        fprintf(stderr, "call %d, %s, returned %d; in the session it returned %d\n", call,
+        fprintf(stderr, "row %d, %s, returned %d; in the session it returned %d\n", row,
                 function, ret, recorded);
         differed = 1;
     }
@@ -189,13 +193,10 @@ bool ReadsBits(LibraryFunction function) {
 
 class ProgramWriter {
 public:
-    explicit ProgramWriter(std::span<const CallRecord> calls) {
-        for (const CallRecord& record : calls) {
-            if (FunctionRow(record.function).shape == CallShape::Creation) ++creations_;
-        }
-    }
+    explicit ProgramWriter(int creations) : creations_(creations) {}
 
-    void Write(const CallRecord& record, int number);
+    // number: the record's row in the session, from 1.
+    void Write(const CallRecord& record, int number, bool setsUp);
     std::string Program() const;
 
 private:
@@ -218,14 +219,15 @@ private:
     bool registers_ = false;
 };
 
-void ProgramWriter::Write(const CallRecord& record, int number) {
+void ProgramWriter::Write(const CallRecord& record, int number, bool setsUp) {
     const CallShape shape = FunctionRow(record.function).shape;
     char started[32];
     std::snprintf(started, sizeof started, "%02d:%02d:%02d.%03d", record.started.hour % 100,
                   record.started.minute % 100, record.started.second % 100,
                   record.started.millisecond % 1000);
-    body_ += "\n    /* " + Number(number) + ", at " + started + ": " +
-             FunctionName(record.function) + " */\n";
+    body_ += "\n    /* Row " + Number(number) + ", at " + started + ": " +
+             FunctionName(record.function) +
+             (setsUp ? ", before the rows copied: their context's set-up" : "") + " */\n";
     // A data call the window's guard refused is refused by the same guard here.
     if (!record.reachedLibrary && !IsDataCall(shape)) {
         WriteRefused(record);
@@ -370,17 +372,54 @@ std::string OpeningComment(const SessionFacts& facts, bool hasCalls) {
     return text;
 }
 
+// The rows the program makes: those before the first row copied that set up its context, each
+// marked, then the rows copied.
+std::vector<std::pair<std::size_t, bool>> RowsToWrite(std::span<const CallRecord> session,
+                                                      std::span<const std::size_t> rows) {
+    std::vector<std::pair<std::size_t, bool>> written;
+    const std::optional<std::size_t> creation =
+        rows.empty() ? std::nullopt : CreationOfRow(session, rows.front());
+    if (creation) {
+        written.emplace_back(*creation, true);
+        for (std::size_t row = *creation + 1; row < rows.front(); ++row) {
+            const LibraryFunction f = session[row].function;
+            if (f == LibraryFunction::SetSlave || f == LibraryFunction::SetResponseTimeout ||
+                f == LibraryFunction::SetByteTimeout || f == LibraryFunction::Connect ||
+                f == LibraryFunction::Close) {
+                written.emplace_back(row, true);
+            }
+        }
+    }
+    for (const std::size_t row : rows) {
+        if (row < session.size()) written.emplace_back(row, false);
+    }
+    return written;
+}
+
 }  // namespace
 
-std::string SessionProgram(std::span<const CallRecord> calls, const SessionFacts& facts) {
-    if (calls.empty()) {
+std::string SessionProgram(std::span<const CallRecord> session, std::span<const std::size_t> rows,
+                           const SessionFacts& facts) {
+    const std::vector<std::pair<std::size_t, bool>> written = RowsToWrite(session, rows);
+    if (written.empty()) {
         return OpeningComment(facts, false) +
                "#include <stdio.h>\n\nint main(void)\n{\n"
                "    printf(\"The rows copied held no library call.\\n\");\n"
                "    return 0;\n}\n";
     }
-    ProgramWriter writer(calls);
-    int number = 0;
-    for (const CallRecord& record : calls) writer.Write(record, ++number);
+    int creations = 0;
+    for (const auto& [row, setsUp] : written) {
+        if (FunctionRow(session[row].function).shape == CallShape::Creation) ++creations;
+    }
+    ProgramWriter writer(creations);
+    for (const auto& [row, setsUp] : written) {
+        writer.Write(session[row], static_cast<int>(row) + 1, setsUp);
+    }
     return OpeningComment(facts, true) + writer.Program();
+}
+
+std::string SessionProgram(std::span<const CallRecord> session, const SessionFacts& facts) {
+    std::vector<std::size_t> rows(session.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) rows[row] = row;
+    return SessionProgram(session, rows, facts);
 }

@@ -120,7 +120,7 @@ TEST(SessionProgram, ACallThatReturnsOtherwiseIsNamedAndFailsTheProgram) {
     ProgramRun run;
     ASSERT_EQ(BuiltAndRun(SessionProgram(calls, {"Nettap", "2027-01-03", "3.1.6"}), &run), "");
     EXPECT_EQ(run.out, "errno = 0 : No error\nret = -1 : Connection refused\n");
-    EXPECT_EQ(run.err, "call 2, modbus_connect, returned -1; in the session it returned 0\n");
+    EXPECT_EQ(run.err, "row 2, modbus_connect, returned -1; in the session it returned 0\n");
     EXPECT_EQ(run.exitCode, 1);
 }
 

@@ -46,19 +46,37 @@ protected:
         EXPECT_TRUE(slave) << error;
         return slave;
     }
+
+    // A simulated slave behind a tap, for the session.
+    void TapSlave() {
+        slave_ = FreshSlave();
+        ASSERT_TRUE(slave_);
+        std::string error;
+        tap_ = WireTap::ListenTcp(slave_->Port(), &error);
+        ASSERT_TRUE(tap_) << error;
+    }
+
+    // What the master sent in the session, and a fresh slave behind the tap for the program.
+    std::vector<std::uint8_t> ReplaySlave() {
+        const std::vector<std::uint8_t> sent = tap_->TakeSent();
+        replay_ = FreshSlave();
+        std::string error;
+        EXPECT_TRUE(replay_ && tap_->PassTo(replay_->Port(), &error)) << error;
+        return sent;
+    }
+
+    std::unique_ptr<SimulatedSlave> slave_;
+    std::unique_ptr<SimulatedSlave> replay_;
+    std::unique_ptr<WireTap> tap_;
 };
 
 TEST_F(NettapSessionProgramTest, EveryCallMadeAgainShowsTheSameLinesAndSendsTheSameRequests) {
-    std::unique_ptr<SimulatedSlave> slave = FreshSlave();
-    ASSERT_TRUE(slave);
-    std::string error;
-    std::unique_ptr<WireTap> tap = WireTap::ListenTcp(slave->Port(), &error);
-    ASSERT_TRUE(tap) << error;
+    ASSERT_NO_FATAL_FAILURE(TapSlave());
     const RefusingPort refusing;
 
     CreateOn(refusing.Port());
     Click(IDC_BTN_CONNECT);
-    CreateOn(tap->Port());
+    CreateOn(tap_->Port());
     Click(IDC_BTN_CONNECT);
     SetTimeouts(u"800000");
     EveryDataCall();
@@ -67,14 +85,12 @@ TEST_F(NettapSessionProgramTest, EveryCallMadeAgainShowsTheSameLinesAndSendsTheS
     ASSERT_NE(transcript_.find("ret = -1 : Connection refused\n"), std::string::npos);
     ASSERT_NE(transcript_.find("ret = -1 : Invalid argument\n"), std::string::npos);
     ASSERT_NE(transcript_.find("ret = -1 : Illegal data address\n"), std::string::npos);
-    const std::vector<std::uint8_t> sessionSent = tap->TakeSent();
-    const std::vector<SimulatedSlave::Request> sessionRequests = slave->Requests();
+    const std::vector<SimulatedSlave::Request> sessionRequests = slave_->Requests();
 
     const std::unique_ptr<CProgram> program = BuildSessionProgram();
-    std::unique_ptr<SimulatedSlave> replay = FreshSlave();
-    ASSERT_TRUE(replay && tap->PassTo(replay->Port(), &error)) << error;
-    ExpectProgramMakesTheSessionAgain(*program, sessionSent, *tap, true);
-    const std::vector<SimulatedSlave::Request> replayRequests = replay->Requests();
+    const std::vector<std::uint8_t> sessionSent = ReplaySlave();
+    ExpectProgramMakesTheSessionAgain(*program, sessionSent, *tap_, true);
+    const std::vector<SimulatedSlave::Request> replayRequests = replay_->Requests();
     ASSERT_EQ(replayRequests.size(), sessionRequests.size());
     for (std::size_t i = 0; i < replayRequests.size(); ++i) {
         EXPECT_EQ(replayRequests[i].function, sessionRequests[i].function) << i;
@@ -87,6 +103,28 @@ TEST_F(NettapSessionProgramTest, EveryCallMadeAgainShowsTheSameLinesAndSendsTheS
     ASSERT_EQ(keeper_.records[read].arguments.address, 0);
     ASSERT_EQ(keeper_.records[read].readRegisters.size(), 10u);
     EXPECT_EQ(MbpollRegisters(read), ShownRegisters(read));
+}
+
+// Reading 10 registers at 0, writing 0x1234 to register 3 and reading again: copied whole, the
+// three requests again and the same five lines; copied from the write on, the program sets its
+// context up first; mbpoll's command for the read reads the same values.
+TEST_F(NettapSessionProgramTest, ReadWriteReadCopiedWholeOrFromTheWriteOn) {
+    ASSERT_NO_FATAL_FAILURE(TapSlave());
+    CreateOn(tap_->Port());
+    Click(IDC_BTN_CONNECT);
+    ReadRegisters(0, 10);
+    Click(IDC_BTN_WRITE_REGISTER, {{IDC_EDIT_WR_ADDR, u"3"}, {IDC_EDIT_WR_DATA, u"0x1234"}});
+    ReadRegisters(0, 10);
+    ASSERT_EQ(keeper_.records.size(), 5u);
+    ASSERT_EQ(keeper_.records[4].readRegisters.at(3), 0x1234);
+    const std::unique_ptr<CProgram> whole = BuildSessionProgram();
+    const std::vector<std::uint8_t> sessionSent = ReplaySlave();
+    ASSERT_EQ(sessionSent.size(), 3u * 12u);  // three requests of 12 bytes
+    ExpectProgramMakesTheSessionAgain(*whole, sessionSent, *tap_, true);
+    EXPECT_EQ(MbpollRegisters(4), ShownRegisters(4));
+
+    const std::unique_ptr<CProgram> fromTheWrite = BuildSessionProgram({3, 4});
+    ExpectProgramShows(*fromTheWrite, Shown({0, 1, 3, 4}));
 }
 
 // Failures only the scripted slave gives over TCP: an exception and a time-out.

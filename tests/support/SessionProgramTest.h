@@ -60,10 +60,11 @@ protected:
         if (button == IDC_BTN_NEW) this->KeepForFreeing(this->Context());
         for (const auto& [id, text] : fields) this->controls_.Type(id, text);
         this->controls_.Click(button);
-        Show(this->controls_.Text(IDC_EDIT_RETURN));
+        std::u16string shown = this->controls_.Text(IDC_EDIT_RETURN);
         if (dataField != 0 && !this->controls_.Text(dataField).empty()) {
-            Show(this->controls_.Text(dataField) + u"\n");
+            shown += this->controls_.Text(dataField) + u"\n";
         }
+        Show(shown);
     }
 
     // A click of a timeout setter in the traffic window.
@@ -71,6 +72,13 @@ protected:
         for (const auto& [id, text] : fields) traffic_.Type(id, text);
         traffic_.Click(button);
         Show(traffic_.Text(IDC_EDIT_TIMEOUT_RETURN));
+    }
+
+    // What the windows showed for the session's rows given, as the program is to print it.
+    std::string Shown(const std::vector<std::size_t>& rows) const {
+        std::string shown;
+        for (const std::size_t row : rows) shown += shownByRow_.at(row);
+        return shown;
     }
 
     void Read(int button, int addressField, int lengthField, int dataField, int address,
@@ -127,10 +135,11 @@ protected:
         Click(IDC_BTN_FREE);
     }
 
-    // The session's calls as the program copied from them, built.
-    std::unique_ptr<CProgram> BuildSessionProgram() {
-        const std::string source =
-            SessionProgram(keeper_.records, {"Session test", "2027-01-03", "3.1.6"});
+    // The session's calls as the program copied from them, built: every row, or those given.
+    std::unique_ptr<CProgram> BuildSessionProgram(const std::vector<std::size_t>& rows = {}) {
+        const SessionFacts facts{"Session test", "2027-01-03", "3.1.6"};
+        const std::string source = rows.empty() ? SessionProgram(keeper_.records, facts)
+                                                : SessionProgram(keeper_.records, rows, facts);
         auto program = std::make_unique<CProgram>(source);
         EXPECT_TRUE(program->Built()) << program->Diagnostics() << "\n" << source;
         return program;
@@ -141,11 +150,7 @@ protected:
     void ExpectProgramMakesTheSessionAgain(const CProgram& program,
                                            const std::vector<std::uint8_t>& sessionSent,
                                            WireTap& tap, bool tcp) {
-        ASSERT_TRUE(program.Built());
-        const ProgramRun run = program.Run();
-        EXPECT_EQ(run.out, transcript_);
-        EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.exitCode, 0);
+        ExpectProgramShows(program, transcript_);
         const std::vector<std::uint8_t> sent = tap.TakeSent();
         EXPECT_FALSE(sent.empty());
         if (tcp) {
@@ -153,6 +158,14 @@ protected:
         } else {
             EXPECT_EQ(sent, sessionSent);
         }
+    }
+
+    void ExpectProgramShows(const CProgram& program, const std::string& shown) {
+        ASSERT_TRUE(program.Built());
+        const ProgramRun run = program.Run();
+        EXPECT_EQ(run.out, shown);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.exitCode, 0);
     }
 
     // Runs the mbpoll command of the session's row `row` and gives back the values it read,
@@ -204,7 +217,13 @@ protected:
     std::string transcript_;  // what the windows showed, as the program is to print it
 
 private:
+    // One click's lines; each click is one call, one row.
     void Show(const std::u16string& text) {
-        for (const char16_t c : text) transcript_ += static_cast<char>(c);
+        std::string shown;
+        for (const char16_t c : text) shown += static_cast<char>(c);
+        transcript_ += shown;
+        shownByRow_.push_back(shown);
     }
+
+    std::vector<std::string> shownByRow_;
 };
