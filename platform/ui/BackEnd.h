@@ -105,6 +105,9 @@ struct SaveFileQuestion {
 // question or the answer is kept anywhere.
 std::u16string SaveFileName(NativeWindow* owner, const SaveFileQuestion& question);
 
+// Puts text on the clipboard, as the system's Unicode text, for owner; false when it cannot.
+bool CopyToClipboard(NativeWindow* owner, std::u16string_view text);
+
 // Painting a window during its WM_PAINT.
 PaintTarget* BeginPaint(NativeWindow* window);
 void EndPaint(PaintTarget* target);

@@ -18,6 +18,8 @@ bool WaitUntilActive(NativeWindow* window);
 // When the system's dialog for naming a file to save next shows: types path as the file's name
 // and saves, or cancels the dialog when path is empty.
 void AnswerSaveDialog(std::u16string path);
+// The clipboard's text as a paste would take it.
+std::u16string ClipboardText();
 // Runs the event loop until done is true, for at most ten seconds; done then.
 bool RunEventsUntil(const std::function<bool()>& done);
 

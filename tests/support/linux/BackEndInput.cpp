@@ -3,6 +3,7 @@
 #include "support/BackEndInput.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -46,6 +47,11 @@ void AnswerSaveDialog(std::u16string path) {
         QMetaObject::invokeMethod(dialog, "accept");
     });
     look->start(10);
+}
+
+std::u16string ClipboardText() {
+    const QString text = QApplication::clipboard()->text();
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 bool RunEventsUntil(const std::function<bool()>& done) {

@@ -59,6 +59,19 @@ void AnswerSaveDialog(std::u16string path) {
     SetTimer(nullptr, 0, 20, LookForSaveDialog);
 }
 
+std::u16string ClipboardText() {
+    std::u16string text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* place = static_cast<const char16_t*>(GlobalLock(memory))) {
+            text = place;
+            GlobalUnlock(memory);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
 bool RunEventsUntil(const std::function<bool()>& done) {
     const ULONGLONG deadline = GetTickCount64() + 10000;
     for (ULONGLONG now = GetTickCount64(); !done() && now < deadline; now = GetTickCount64()) {

@@ -1,0 +1,30 @@
+// The Win32 back end's clipboard: the text as CF_UNICODETEXT, in memory the system then owns.
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "BackEnd.h"
+
+namespace backend {
+
+bool CopyToClipboard(NativeWindow* owner, std::u16string_view text) {
+    const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (memory == nullptr) return false;
+    if (auto* place = static_cast<char16_t*>(GlobalLock(memory))) {
+        std::copy(text.begin(), text.end(), place);
+        place[text.size()] = 0;
+        GlobalUnlock(memory);
+    }
+    bool copied = false;
+    if (OpenClipboard(reinterpret_cast<HWND>(owner))) {
+        EmptyClipboard();
+        copied = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        CloseClipboard();
+    }
+    if (!copied) GlobalFree(memory);
+    return copied;
+}
+
+}  // namespace backend
