@@ -225,9 +225,14 @@ void ProgramWriter::Write(const CallRecord& record, int number, bool setsUp) {
     std::snprintf(started, sizeof started, "%02d:%02d:%02d.%03d", record.started.hour % 100,
                   record.started.minute % 100, record.started.second % 100,
                   record.started.millisecond % 1000);
+    std::string shown;
+    for (const char16_t c : record.status) {
+        if (c != u'\n') shown += c < 0x80 ? static_cast<char>(c) : '?';
+    }
     body_ += "\n    /* Row " + Number(number) + ", at " + started + ": " +
              FunctionName(record.function) +
-             (setsUp ? ", before the rows copied: their context's set-up" : "") + " */\n";
+             (setsUp ? ", before the rows copied: their context's set-up" : "") +
+             "\n     * The session showed: " + CCommentText(shown) + " */\n";
     // A data call the window's guard refused is refused by the same guard here.
     if (!record.reachedLibrary && !IsDataCall(shape)) {
         WriteRefused(record);
