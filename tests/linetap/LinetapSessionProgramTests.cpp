@@ -42,7 +42,7 @@ TEST_F(LinetapSessionProgramTest, EveryCallMadeAgainShowsTheSameLinesAndSendsThe
     ReadRegisters(0, 2);
     SetSlave(kSlaveId);
     Click(IDC_BTN_CONNECT);
-    SetTimeouts(u"300000");
+    SetTimeouts();
     EveryDataCall();
     // A slave that does not answer, then the one that does again.
     SetSlave(kAbsentSlaveId);

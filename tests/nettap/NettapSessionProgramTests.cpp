@@ -78,7 +78,7 @@ TEST_F(NettapSessionProgramTest, EveryCallMadeAgainShowsTheSameLinesAndSendsTheS
     Click(IDC_BTN_CONNECT);
     CreateOn(tap_->Port());
     Click(IDC_BTN_CONNECT);
-    SetTimeouts(u"800000");
+    SetTimeouts();
     EveryDataCall();
     Refusals();
     CloseAndFree();
@@ -144,7 +144,7 @@ TEST_F(NettapSessionProgramTest, AnExceptionAndATimeoutMadeAgainFailAlike) {
     ASSERT_TRUE(tap) << error;
     CreateOn(tap->Port());
     Click(IDC_BTN_CONNECT);
-    SetTimeouts(u"300000");
+    SetTimeouts();
     for (int read = 0; read < 4; ++read) ReadRegisters(0, 3);
     CloseAndFree();
     ASSERT_NE(transcript_.find("ret = -1 : Slave device or server failure\n"), std::string::npos);

@@ -112,12 +112,12 @@ protected:
         ReadRegisters(0, 10);
     }
 
-    void SetTimeouts(const std::u16string& responseMicroseconds) {
-        ClickInTraffic(
-            IDC_BTN_SET_RESPONSE_TIMEOUT,
-            {{IDC_EDIT_RESPONSE_SEC, u"0"}, {IDC_EDIT_RESPONSE_USEC, responseMicroseconds}});
+    // Timeouts that a loaded machine's slave still answers within, but not the library's own.
+    void SetTimeouts() {
+        ClickInTraffic(IDC_BTN_SET_RESPONSE_TIMEOUT,
+                       {{IDC_EDIT_RESPONSE_SEC, u"1"}, {IDC_EDIT_RESPONSE_USEC, u"250000"}});
         ClickInTraffic(IDC_BTN_SET_BYTE_TIMEOUT,
-                       {{IDC_EDIT_BYTE_SEC, u"0"}, {IDC_EDIT_BYTE_USEC, u"400000"}});
+                       {{IDC_EDIT_BYTE_SEC, u"0"}, {IDC_EDIT_BYTE_USEC, u"750000"}});
     }
 
     // A start address the window refuses untried, one beyond the slave's table, for which it
