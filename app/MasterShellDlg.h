@@ -29,5 +29,5 @@ protected:
     CTrafficDlg m_trafficDlg;
 
 private:
-    friend struct MasterShellInspector;  // tests reach the traffic window and the call path
+    friend struct MasterShellInspector;  // tests reach the traffic window
 };

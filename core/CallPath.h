@@ -10,35 +10,10 @@
 #include <span>
 #include <vector>
 
+#include "CallLink.h"
 #include "CallObserver.h"
 #include "CallRecord.h"
 #include "StatusLine.h"
-
-// What a link needs besides the library's own connect and close; a TCP link needs nothing.
-class CallLink {
-public:
-    // Before connect: 0 when the library may open the link, else the error number for which the
-    // connect is refused untried. After a 0 the link is reserved for this context: a failed
-    // connect gives it back with ReleaseLink, a successful one takes it with ClaimLink.
-    virtual int ReserveLink() { return 0; }
-    // After a successful connect: 0 when the link is as asked, else the error number for which
-    // the connect is undone (the link is let go again, for the caller to close).
-    virtual int ClaimLink() { return 0; }
-    // Right before close, and after a failed connect: gives up what ReserveLink and ClaimLink
-    // took.
-    virtual void ReleaseLink() {}
-    // Right before free, which releases the context as it stands: its link stays taken until
-    // the program ends, as the library keeps it open.
-    virtual void ForgetLink() {}
-    // With someone watching, right before a data call's flush: the bytes the line holds unread,
-    // or kUnreadByTheFlush where the flush counts what it discards (a socket's does).
-    virtual int UnreadBytes() { return kUnreadByTheFlush; }
-
-    static constexpr int kUnreadByTheFlush = -2;
-
-protected:
-    ~CallLink() = default;
-};
 
 // A call as it is asked for: the function and its arguments, and the buffer a data call reads
 // into or writes from (element 0 for a single write).
@@ -51,6 +26,20 @@ struct CallRequest {
     // call fails with this error number, untried.
     int refusal = 0;
 };
+
+// A data call's request: its start address and count, and the buffer it reads into or writes
+// from.
+inline CallRequest DataRequest(LibraryFunction function, int address, int count,
+                               std::span<std::uint8_t> bits) {
+    return {.function = function, .arguments = {.address = address, .count = count}, .bits = bits};
+}
+
+inline CallRequest DataRequest(LibraryFunction function, int address, int count,
+                               std::span<std::uint16_t> registers) {
+    return {.function = function,
+            .arguments = {.address = address, .count = count},
+            .registers = registers};
+}
 
 // Where a window keeps a call's outcome: the return value (of a call that has one), the failure
 // report's error number and text, the status line, and the conversion's count.

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "CallPath.h"
 #include "platform/sys/LibModbus.h"

@@ -6,22 +6,6 @@
 #include "ModbusMasterDlg.h"
 #include "ReadDisplay.h"
 
-namespace {
-
-CallRequest ReadRequest(LibraryFunction function, int address, int count,
-                        std::span<std::uint8_t> bits) {
-    return {.function = function, .arguments = {.address = address, .count = count}, .bits = bits};
-}
-
-CallRequest ReadRequest(LibraryFunction function, int address, int count,
-                        std::span<std::uint16_t> registers) {
-    return {.function = function,
-            .arguments = {.address = address, .count = count},
-            .registers = registers};
-}
-
-}  // namespace
-
 template <typename Element, std::size_t Capacity>
 void CModbusMasterDlg::RunRead(LibraryFunction function, const CEdit& addrField,
                                const CEdit& nbField, CEdit& dataField,
@@ -30,7 +14,7 @@ void CModbusMasterDlg::RunRead(LibraryFunction function, const CEdit& addrField,
     dataText[0] = 0;
     m_addr = DecimalFieldValue(addrField);
     m_nb = DecimalFieldValue(nbField);
-    MakeCall(ReadRequest(function, m_addr, m_nb, destination));
+    MakeCall(DataRequest(function, m_addr, m_nb, destination));
     if (ReturnedCount()) {
         FormatReadValues(dataText, kDataTextCapacity, destination,
                          std::min<int>(m_nb, static_cast<int>(Capacity)), digits);

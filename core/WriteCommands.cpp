@@ -6,22 +6,6 @@
 #include "ModbusMasterDlg.h"
 #include "SendTokens.h"
 
-namespace {
-
-CallRequest WriteRequest(LibraryFunction function, int address, int count,
-                         std::span<std::uint8_t> bits) {
-    return {.function = function, .arguments = {.address = address, .count = count}, .bits = bits};
-}
-
-CallRequest WriteRequest(LibraryFunction function, int address, int count,
-                         std::span<std::uint16_t> registers) {
-    return {.function = function,
-            .arguments = {.address = address, .count = count},
-            .registers = registers};
-}
-
-}  // namespace
-
 template <typename Element, std::size_t Capacity>
 void CModbusMasterDlg::RunSingleWrite(LibraryFunction function, const CEdit& addrField,
                                       const CEdit& dataField, Element (&buffer)[Capacity]) {
@@ -29,7 +13,7 @@ void CModbusMasterDlg::RunSingleWrite(LibraryFunction function, const CEdit& add
     m_addr = DecimalFieldValue(addrField);
     dataField.GetWindowTextW(dataText, kDataTextCapacity);
     StoreSendTokens(dataText, &buffer[0], 1);
-    MakeCall(WriteRequest(function, m_addr, 1, std::span(buffer).first(1)));
+    MakeCall(DataRequest(function, m_addr, 1, std::span(buffer).first(1)));
     ShowStatus();
 }
 
@@ -42,7 +26,7 @@ void CModbusMasterDlg::RunMultipleWrite(LibraryFunction function, const CEdit& a
     m_nb = DecimalFieldValue(nbField);
     dataField.GetWindowTextW(dataText, kDataTextCapacity);
     StoreSendTokens(dataText, source, Capacity);  // every token, whatever the length
-    MakeCall(WriteRequest(function, m_addr, m_nb, source));
+    MakeCall(DataRequest(function, m_addr, m_nb, source));
     ShowStatus();
 }
 

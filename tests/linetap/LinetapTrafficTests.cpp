@@ -30,4 +30,9 @@ TEST_F(LinetapTrafficTest, ARowHoldsTheRtuFramesTheSlaveTookAndSent) {
     EXPECT_TRUE(Values().contains("40005 (4): 260  260  0x0104"));
 }
 
+TEST_F(LinetapTrafficTest, ALateReplyIsCountedBeforeTheNextRead) {
+    ConnectRtu(slave_->DevicePath(), kSlaveId);
+    ExpectALateReplyCountedBeforeTheNextRead();
+}
+
 }  // namespace

@@ -36,35 +36,22 @@ TEST_P(NettapCallRecord, HoldsWhatTheClickCalledAndGot) {
     RunRow();
 }
 
-using F = LibraryFunction;
-constexpr char16_t kOk[] = u"ret = 0 : No error\n";
-constexpr char16_t kNoReturnValue[] = u"No return value\n";
-constexpr char16_t kInvalid[] = u"ret = -1 : Invalid argument\n";
+using namespace call_record_rows;
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Table, NettapCallRecord, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, NettapCallRecord, testing::ValuesIn(WithTheSharedRows({
     RecordRow{"NewTcp", Before::Nothing, {}, IDC_BTN_NEW, false, F::NewTcp, {}, {}, {}, 0, 0, u"errno = 0 : No error\n"},
     RecordRow{"NewTcpAtNoAddress", Before::Nothing, {{IDC_NETADDR, u"127.0.0.01"}}, IDC_BTN_NEW, false, F::NewTcp, {.ipAddress = "127.0.0.01"}, {}, {}, -1, EINVAL, u"errno = 22 : Invalid argument\n", false},
     RecordRow{"Connect", Before::Created, {}, IDC_BTN_CONNECT, false, F::Connect, {}, {}, {}, 0, 0, kOk},
     RecordRow{"ConnectWithoutAContext", Before::Nothing, {}, IDC_BTN_CONNECT, false, F::Connect, {}, {}, {}, -1, EINVAL, kInvalid},
-    RecordRow{"Close", Before::Connected, {}, IDC_BTN_CLOSE, false, F::Close, {}, {}, {}, 0, 0, kNoReturnValue},
-    RecordRow{"Free", Before::Connected, {}, IDC_BTN_FREE, false, F::Free, {}, {}, {}, 0, 0, kNoReturnValue},
-    RecordRow{"ReadBits", Before::Connected, {{IDC_EDIT_RB_ADDR, u"3"}, {IDC_EDIT_RB_NB, u"4"}}, IDC_BTN_READ_BITS, false, F::ReadBits, {.address = 3, .count = 4}, {0, 1, 0, 1}, {}, 4, 0, u"ret = 4 : No error\n"},
-    RecordRow{"ReadInputBits", Before::Connected, {{IDC_EDIT_RIB_ADDR, u"3"}, {IDC_EDIT_RIB_NB, u"3"}}, IDC_BTN_READ_INPUT_BITS, false, F::ReadInputBits, {.address = 3, .count = 3}, {1, 0, 0}, {}, 3, 0, u"ret = 3 : No error\n"},
-    RecordRow{"ReadRegisters", Before::Connected, {{IDC_EDIT_RR_ADDR, u"3"}, {IDC_EDIT_RR_NB, u"2"}}, IDC_BTN_READ_REGISTERS, false, F::ReadRegisters, {.address = 3, .count = 2}, {}, {3, 4}, 2, 0, u"ret = 2 : No error\n"},
-    RecordRow{"ReadInputRegisters", Before::Connected, {{IDC_EDIT_RIR_ADDR, u"3"}, {IDC_EDIT_RIR_NB, u"2"}}, IDC_BTN_READ_INPUT_REGISTERS, false, F::ReadInputRegisters, {.address = 3, .count = 2}, {}, {0xA003, 0xA004}, 2, 0, u"ret = 2 : No error\n"},
     RecordRow{"ReadRegistersTooMany", Before::Connected, {{IDC_EDIT_RR_ADDR, u"0"}, {IDC_EDIT_RR_NB, u"126"}}, IDC_BTN_READ_REGISTERS, false, F::ReadRegisters, {.address = 0, .count = 126}, {}, {}, -1, EMBMDATA, u"ret = -1 : Too many data\n"},
     RecordRow{"ReadRegistersAtMinus1", Before::Connected, {{IDC_EDIT_RR_ADDR, u"-1"}, {IDC_EDIT_RR_NB, u"2"}}, IDC_BTN_READ_REGISTERS, false, F::ReadRegisters, {.address = -1, .count = 2}, {}, {}, -1, EINVAL, kInvalid, false},
     RecordRow{"ReadRegistersWithoutAContext", Before::Nothing, {{IDC_EDIT_RR_ADDR, u"0"}, {IDC_EDIT_RR_NB, u"2"}}, IDC_BTN_READ_REGISTERS, false, F::ReadRegisters, {.address = 0, .count = 2}, {}, {}, -1, EINVAL, kInvalid},
-    RecordRow{"WriteBit", Before::Connected, {{IDC_EDIT_WB_ADDR, u"7"}, {IDC_EDIT_WB_DATA, u"1"}}, IDC_BTN_WRITE_BIT, false, F::WriteBit, {.address = 7, .count = 1}, {1}, {}, 1, 0, u"ret = 1 : No error\n"},
-    RecordRow{"WriteRegister", Before::Connected, {{IDC_EDIT_WR_ADDR, u"7"}, {IDC_EDIT_WR_DATA, u"12"}}, IDC_BTN_WRITE_REGISTER, false, F::WriteRegister, {.address = 7, .count = 1}, {}, {0x12}, 1, 0, u"ret = 1 : No error\n"},
-    RecordRow{"WriteBits", Before::Connected, {{IDC_EDIT_WBS_ADDR, u"40"}, {IDC_EDIT_WBS_NB, u"3"}, {IDC_EDIT_WBS_DATA, u"1 0 1"}}, IDC_BTN_WRITE_BITS, false, F::WriteBits, {.address = 40, .count = 3}, {1, 0, 1}, {}, 3, 0, u"ret = 3 : No error\n"},
-    RecordRow{"WriteRegisters", Before::Connected, {{IDC_EDIT_WRS_ADDR, u"20"}, {IDC_EDIT_WRS_NB, u"2"}, {IDC_EDIT_WRS_DATA, u"a b"}}, IDC_BTN_WRITE_REGISTERS, false, F::WriteRegisters, {.address = 20, .count = 2}, {}, {0xA, 0xB}, 2, 0, u"ret = 2 : No error\n"},
     RecordRow{"WriteRegistersLengthMinus1", Before::Connected, {{IDC_EDIT_WRS_ADDR, u"0"}, {IDC_EDIT_WRS_NB, u"-1"}, {IDC_EDIT_WRS_DATA, u"1"}}, IDC_BTN_WRITE_REGISTERS, false, F::WriteRegisters, {.address = 0, .count = -1}, {}, {}, -1, EINVAL, kInvalid, false},
     RecordRow{"SetResponseTimeout", Before::Connected, {{IDC_EDIT_RESPONSE_SEC, u"1"}, {IDC_EDIT_RESPONSE_USEC, u"250000"}}, IDC_BTN_SET_RESPONSE_TIMEOUT, true, F::SetResponseTimeout, {.seconds = 1, .microseconds = 250000}, {}, {}, 0, 0, kOk},
     RecordRow{"SetResponseTimeoutBeyond32Bits", Before::Connected, {{IDC_EDIT_RESPONSE_SEC, u"4294967296"}, {IDC_EDIT_RESPONSE_USEC, u"0"}}, IDC_BTN_SET_RESPONSE_TIMEOUT, true, F::SetResponseTimeout, {}, {}, {}, -1, EINVAL, kInvalid, false},
     RecordRow{"SetByteTimeout", Before::Connected, {{IDC_EDIT_BYTE_SEC, u"0"}, {IDC_EDIT_BYTE_USEC, u"0"}}, IDC_BTN_SET_BYTE_TIMEOUT, true, F::SetByteTimeout, {}, {}, {}, 0, 0, kOk},
-    RecordRow{"SetByteTimeoutWithoutAContext", Before::Nothing, {{IDC_EDIT_BYTE_SEC, u"0"}, {IDC_EDIT_BYTE_USEC, u"5"}}, IDC_BTN_SET_BYTE_TIMEOUT, true, F::SetByteTimeout, {.microseconds = 5}, {}, {}, -1, EINVAL, kInvalid}),
+    RecordRow{"SetByteTimeoutWithoutAContext", Before::Nothing, {{IDC_EDIT_BYTE_SEC, u"0"}, {IDC_EDIT_BYTE_USEC, u"5"}}, IDC_BTN_SET_BYTE_TIMEOUT, true, F::SetByteTimeout, {.microseconds = 5}, {}, {}, -1, EINVAL, kInvalid}})),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 

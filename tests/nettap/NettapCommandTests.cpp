@@ -159,13 +159,18 @@ TEST_F(NettapSessionTest, TheTrafficWindowShowsAReadsFramesAndValuesAMomentAfter
     ASSERT_TRUE(back_end_input::RunEventsUntil([&] { return traffic.ShowsEveryCall(); }));
     const ControlDriver shown(traffic);
     const std::u16string rows = shown.Text(IDC_EDIT_TRAFFIC);
-    EXPECT_NE(rows.find(u" modbus_read_registers "), std::u16string::npos);
+    const std::u16string read = rows.substr(rows.rfind(u'\n') + 1);
+    EXPECT_EQ(read.find(u"  modbus_read_registers  "), 12u)
+        << std::string(read.begin(), read.end());
     EXPECT_TRUE(
-        rows.ends_with(u"  sent 00 01 00 00 00 06 FF 03 00 03 00 02  received 00 01 00 00 "
+        read.ends_with(u" ms  ret = 2 : No error  unit 255 FC3 address 3 quantity 2  "
+                       u"sent 00 01 00 00 00 06 FF 03 00 03 00 02  received 00 01 00 00 "
                        u"00 07 FF 03 04 12 34 00 04"))
-        << std::string(rows.begin(), rows.end());
-    EXPECT_NE(shown.Text(IDC_EDIT_VALUES).find(u"40004 (3): 4660  4660  0x1234  0001001000110100"),
-              std::u16string::npos);
+        << std::string(read.begin(), read.end());
+    EXPECT_TRUE(
+        shown.Text(IDC_EDIT_VALUES)
+            .starts_with(u"Holding registers: PDU address 3, reference 40004, 2 registers\r\n"
+                         u"40004 (3): 4660  4660  0x1234  0001001000110100\r\n"));
 }
 
 struct RefusedLength {

@@ -84,31 +84,22 @@ TEST_F(NettapTrafficTest, EveryFieldIsNamedByItsLabelAndTabGoesTopToBottom) {
     }
 }
 
-TEST_F(NettapTrafficTest, ARowHoldsTheFramesTheSlaveTookAndSentAndCopiesWithCtrlAC) {
+// A read's row and values are NettapCommandTests', on both back ends.
+TEST_F(NettapTrafficTest, TheLinkCallsAreRowsThatCopyWithCtrlACAndClear) {
     OpenTraffic();
     Connect();
-    ReadRegisters("0", "5");
-    ASSERT_EQ(ReturnCode(), "ret = 5 : No error\n");
     const QStringList rows = Rows();
-    ASSERT_EQ(rows.size(), 3);  // creation, connect, read
+    ASSERT_EQ(rows.size(), 2);  // creation, connect
     EXPECT_TRUE(rows[0].contains("  modbus_new_tcp  "));
     EXPECT_TRUE(rows[0].endsWith(
         QString(" ms  errno = 0 : No error  127.0.0.1:%1").arg(slave_->Port())))  // its link
         << rows[0].toStdString();
-    EXPECT_TRUE(rows[1].contains("  modbus_connect  ") && rows[1].contains("ret = 0 : No error"));
-    const QString& read = rows[2];
-    EXPECT_TRUE(read.contains(" modbus_read_registers ")) << read.toStdString();
-    EXPECT_TRUE(read.contains(" ms  ret = 5 : No error  unit 255 FC3 address 0 quantity 5  sent "));
-    EXPECT_TRUE(read.contains(" FF 03 00 00 00 05  received "));
-    EXPECT_TRUE(read.contains(" FF 03 0A 01 00 01 01 01 02 01 03 01 04")) << read.toStdString();
-    ExpectRowOfLastExchange(read);
+    EXPECT_TRUE(rows[1].contains("  modbus_connect  "));
+    EXPECT_TRUE(rows[1].endsWith(" ms  ret = 0 : No error")) << rows[1].toStdString();
     EXPECT_EQ(CopiedRows(), rows.join('\n'));
-    EXPECT_TRUE(
-        Values().startsWith("Holding registers: PDU address 0, reference 40001, 5 registers\r\n"
-                            "40001 (0): 256  256  0x0100  0000000100000000\r\n"));
     traffic_.Click(IDC_BTN_CLEAR_TRAFFIC);
     EXPECT_EQ(traffic_.Text(IDC_EDIT_TRAFFIC), "");
-    // Clear drops a click taken and not yet shown, too.
+    // Clear drops a click watched and not yet shown, too.
     ReadRegisters("0", "5");
     traffic_.Click(IDC_BTN_CLEAR_TRAFFIC);
     EXPECT_EQ(Rows(), QStringList());
@@ -219,6 +210,11 @@ TEST_F(NettapTrafficTest, ASlaveAnsweringAfter700msNeedsTheLongerTimeoutSetHere)
     slave_->ScriptNextLateBy(700);
     ReadRegisters("0", "1");
     EXPECT_EQ(ReturnCode(), "ret = 1 : No error\n");
+}
+
+TEST_F(NettapTrafficTest, ALateReplyIsCountedBeforeTheNextRead) {
+    Connect();
+    ExpectALateReplyCountedBeforeTheNextRead();
 }
 
 TEST_F(NettapTrafficTest, ClosedItLeavesTheTraceOffAndAClickUntouched) {

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/CallObserver.h"
 #include "platform/ui/Win32Types.h"
 #include "support/MasterShellInspector.h"
 #include "support/MasterWindowSession.h"
+#include "support/RecordKeeper.h"
 
 // What the window has done before the row's click.
 enum class Before { Nothing, Created, Connected };
@@ -39,17 +39,40 @@ inline void PrintTo(const RecordRow& row, std::ostream* os) {
     *os << row.name;
 }
 
-// Keeps every record a call path hands out.
-class RecordKeeper : public CallObserver {
-public:
-    void OnCallStarting(LibraryFunction function, modbus_t*) override {
-        started.push_back(function);
-    }
-    void OnCallRecorded(const CallRecord& record) override { records.push_back(record); }
+namespace call_record_rows {
 
-    std::vector<LibraryFunction> started;
-    std::vector<CallRecord> records;
-};
+using F = LibraryFunction;
+inline constexpr char16_t kOk[] = u"ret = 0 : No error\n";
+inline constexpr char16_t kNoReturnValue[] = u"No return value\n";
+inline constexpr char16_t kInvalid[] = u"ret = -1 : Invalid argument\n";
+
+// The rows both programs share, on a connected window: close, free, the reads and the writes.
+// The simulated slave's coils alternate from 1, its inputs are 1 every third, its holding
+// registers hold their address and its input registers 0xA000 and their address.
+inline std::vector<RecordRow> OnAConnectedWindow() {
+    // clang-format off
+    return {
+    RecordRow{"ReadBits", Before::Connected, {{IDC_EDIT_RB_ADDR, u"3"}, {IDC_EDIT_RB_NB, u"4"}}, IDC_BTN_READ_BITS, false, F::ReadBits, {.address = 3, .count = 4}, {0, 1, 0, 1}, {}, 4, 0, u"ret = 4 : No error\n"},
+    RecordRow{"ReadInputBits", Before::Connected, {{IDC_EDIT_RIB_ADDR, u"3"}, {IDC_EDIT_RIB_NB, u"3"}}, IDC_BTN_READ_INPUT_BITS, false, F::ReadInputBits, {.address = 3, .count = 3}, {1, 0, 0}, {}, 3, 0, u"ret = 3 : No error\n"},
+    RecordRow{"ReadRegisters", Before::Connected, {{IDC_EDIT_RR_ADDR, u"3"}, {IDC_EDIT_RR_NB, u"2"}}, IDC_BTN_READ_REGISTERS, false, F::ReadRegisters, {.address = 3, .count = 2}, {}, {3, 4}, 2, 0, u"ret = 2 : No error\n"},
+    RecordRow{"ReadInputRegisters", Before::Connected, {{IDC_EDIT_RIR_ADDR, u"3"}, {IDC_EDIT_RIR_NB, u"2"}}, IDC_BTN_READ_INPUT_REGISTERS, false, F::ReadInputRegisters, {.address = 3, .count = 2}, {}, {0xA003, 0xA004}, 2, 0, u"ret = 2 : No error\n"},
+    RecordRow{"WriteBit", Before::Connected, {{IDC_EDIT_WB_ADDR, u"7"}, {IDC_EDIT_WB_DATA, u"1"}}, IDC_BTN_WRITE_BIT, false, F::WriteBit, {.address = 7, .count = 1}, {1}, {}, 1, 0, u"ret = 1 : No error\n"},
+    RecordRow{"WriteRegister", Before::Connected, {{IDC_EDIT_WR_ADDR, u"7"}, {IDC_EDIT_WR_DATA, u"12"}}, IDC_BTN_WRITE_REGISTER, false, F::WriteRegister, {.address = 7, .count = 1}, {}, {0x12}, 1, 0, u"ret = 1 : No error\n"},
+    RecordRow{"WriteBits", Before::Connected, {{IDC_EDIT_WBS_ADDR, u"40"}, {IDC_EDIT_WBS_NB, u"3"}, {IDC_EDIT_WBS_DATA, u"1 0 1"}}, IDC_BTN_WRITE_BITS, false, F::WriteBits, {.address = 40, .count = 3}, {1, 0, 1}, {}, 3, 0, u"ret = 3 : No error\n"},
+    RecordRow{"WriteRegisters", Before::Connected, {{IDC_EDIT_WRS_ADDR, u"20"}, {IDC_EDIT_WRS_NB, u"2"}, {IDC_EDIT_WRS_DATA, u"a b"}}, IDC_BTN_WRITE_REGISTERS, false, F::WriteRegisters, {.address = 20, .count = 2}, {}, {0xA, 0xB}, 2, 0, u"ret = 2 : No error\n"},
+    RecordRow{"Close", Before::Connected, {}, IDC_BTN_CLOSE, false, F::Close, {}, {}, {}, 0, 0, kNoReturnValue},
+    RecordRow{"Free", Before::Connected, {}, IDC_BTN_FREE, false, F::Free, {}, {}, {}, 0, 0, kNoReturnValue},
+    };
+    // clang-format on
+}
+
+// The rows given, then the shared ones.
+inline std::vector<RecordRow> WithTheSharedRows(std::vector<RecordRow> rows) {
+    for (RecordRow& row : OnAConnectedWindow()) rows.push_back(std::move(row));
+    return rows;
+}
+
+}  // namespace call_record_rows
 
 template <class MasterDlg>
 class CallRecordTest : public MasterWindowSession<MasterDlg>,

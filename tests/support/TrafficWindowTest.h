@@ -14,6 +14,7 @@
 #include "support/DialogDriver.h"
 #include "support/MasterShellInspector.h"
 #include "support/MasterWindowFixture.h"
+#include "support/RecordKeeper.h"
 #include "support/ScriptedSlave.h"
 
 template <class MasterDlg, Transport kTransport>
@@ -78,6 +79,25 @@ protected:
             << row.toStdString();
         EXPECT_TRUE(row.endsWith(QString::fromStdString("  received " + HexBytes(exchange.reply))))
             << row.toStdString();
+    }
+
+    // A reply that came after its read had timed out waits in the line or socket; the next data
+    // call's flush discards it, and that call's record counts its bytes.
+    void ExpectALateReplyCountedBeforeTheNextRead() {
+        RecordKeeper keeper;
+        this->dialog_.Calls().AddObserver(keeper);
+        slave_->ScriptNextLateBy(700);
+        ReadRegisters("0", "1");
+        EXPECT_EQ(this->ReturnCode(), "ret = -1 : Connection timed out\n");
+        ASSERT_TRUE(slave_->WaitForAnswered(1));
+        const int late = static_cast<int>(slave_->LastExchange().reply.size());
+        ReadRegisters("0", "1");
+        this->dialog_.Calls().RemoveObserver(keeper);
+        EXPECT_EQ(this->ReturnCode(), "ret = 1 : No error\n");
+        ASSERT_EQ(keeper.records.size(), 2u);
+        EXPECT_EQ(keeper.records[0].unreadBefore, 0);
+        EXPECT_GT(late, 0);
+        EXPECT_EQ(keeper.records[1].unreadBefore, late);
     }
 
     std::unique_ptr<ScriptedSlave> slave_;
