@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/CallObserver.h"
 #include "core/MbpollCommands.h"
 #include "core/ModbusMasterDlg.h"
 #include "core/ReadDisplay.h"
@@ -25,16 +24,8 @@
 #include "support/CProgram.h"
 #include "support/MasterShellInspector.h"
 #include "support/MasterWindowSession.h"
+#include "support/RecordKeeper.h"
 #include "support/WireTap.h"
-
-// Keeps every record a call path hands out.
-class SessionKeeper : public CallObserver {
-public:
-    void OnCallStarting(LibraryFunction, modbus_t*) override {}
-    void OnCallRecorded(const CallRecord& record) override { records.push_back(record); }
-
-    std::vector<CallRecord> records;
-};
 
 template <class MasterDlg>
 class SessionProgramTest : public MasterWindowSession<MasterDlg> {
@@ -212,7 +203,7 @@ protected:
         return row;
     }
 
-    SessionKeeper keeper_;
+    RecordKeeper keeper_;
     ControlDriver traffic_{MasterShellInspector::Traffic(this->dialog_)};
     std::string transcript_;  // what the windows showed, as the program is to print it
 
