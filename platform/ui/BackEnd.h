@@ -105,7 +105,12 @@ struct SaveFileQuestion {
 // question or the answer is kept anywhere.
 std::u16string SaveFileName(NativeWindow* owner, const SaveFileQuestion& question);
 
-// Puts text on the clipboard, as the system's Unicode text, for owner; false when it cannot.
+// From now on the letter key (an uppercase ASCII letter), pressed with Ctrl, and with Shift when
+// shift, while control has the focus, clicks button as the mouse would; false when it cannot.
+bool AddKeyClick(NativeWindow* control, char16_t letter, bool shift, NativeWindow* button);
+
+// Puts text on the clipboard, as the system's Unicode text with the system's line ends (text's
+// lines end in "\n"), for owner; false when it cannot.
 bool CopyToClipboard(NativeWindow* owner, std::u16string_view text);
 
 // Painting a window during its WM_PAINT.

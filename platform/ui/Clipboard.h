@@ -4,6 +4,6 @@
 
 #include "Wnd.h"
 
-// Line ends as the platform's own text has them ("\r\n" on Windows, "\n" on Linux) are the
-// caller's: the text goes as it is. FALSE when the clipboard could not be had.
+// Lines end in "\n", which becomes the platform's own line end on the clipboard ("\r\n" on
+// Windows). FALSE when the clipboard could not be had.
 BOOL CopyTextToClipboard(const CWnd& owner, const WCHAR* text);

@@ -13,6 +13,9 @@ namespace back_end_input {
 
 // Replaces the field's text by typing into it: select all, erase, type each character.
 void Type(NativeWindow* field, std::u16string_view text);
+// Presses Ctrl (and Shift when shift) with the letter key, an uppercase ASCII letter, in the
+// control, which has the focus first.
+void PressWithControl(NativeWindow* control, char16_t letter, bool shift);
 // Waits until the window shows and is active; false when it never does.
 bool WaitUntilActive(NativeWindow* window);
 // When the system's dialog for naming a file to save next shows: types path as the file's name

@@ -27,6 +27,13 @@ void Type(NativeWindow* control, std::u16string_view text) {
     }
 }
 
+void PressWithControl(NativeWindow* control, char16_t letter, bool shift) {
+    QWidget* widget = ToWidget(control);
+    widget->setFocus();
+    QTest::keyClick(widget, static_cast<Qt::Key>(Qt::Key_A + (letter - u'A')),
+                    shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+}
+
 bool WaitUntilActive(NativeWindow* window) {
     return QTest::qWaitForWindowActive(ToWidget(window));
 }

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The common dialogs' file name field, and the path the next save dialog is answered with.
@@ -49,6 +52,22 @@ void Type(NativeWindow* control, std::u16string_view text) {
     for (const char16_t character : text) SendMessageW(field, WM_CHAR, character, 0);
 }
 
+void PressWithControl(NativeWindow* control, char16_t letter, bool shift) {
+    HWND field = reinterpret_cast<HWND>(control);
+    SetFocus(field);
+    // The keys held as the thread's own keyboard state, which GetKeyState reads.
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    BYTE held[256];
+    std::copy(std::begin(keys), std::end(keys), std::begin(held));
+    held[VK_CONTROL] = 0x80;
+    held[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(held);
+    SendMessageW(field, WM_KEYDOWN, letter, 0);
+    SendMessageW(field, WM_KEYUP, letter, 0);
+    SetKeyboardState(keys);
+}
+
 bool WaitUntilActive(NativeWindow* window) {
     // A dialog shows as it is created; nothing is left to wait for.
     return IsWindowVisible(reinterpret_cast<HWND>(window)) != FALSE;
@@ -69,6 +88,8 @@ std::u16string ClipboardText() {
         }
     }
     CloseClipboard();
+    // As a paste into the layer's own text would read it: lines ending in "\n".
+    std::erase(text, u'\r');
     return text;
 }
 
