@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Turns the benchmark runs of scripts/bench.sh into the README's tables.
+"""Turns the benchmark runs of scripts/bench.sh into the tables of docs/benchmarks.md.
 
 Usage: report.py RESULTS_DIR
   nettap-clicks.json, linetap-clicks.json: the alternated click rounds and the physical floor
@@ -17,6 +17,7 @@ import statistics
 import sys
 
 FLOOR_GOAL, PHYSICAL_GOAL, STARTUP_GOAL = 1.05, 1.10, 1.05
+INSTRUCTIONS_GOAL = 1.02
 TRAFFIC_GOALS = {"FC3x125": 1.10, "FC1x2000": 1.15}
 
 
@@ -28,8 +29,8 @@ def entries(path):
                             if entry.get("aggregate_name", "median") == "median"}
 
 
-def ratio(value, goal, spread=None):
-    text = f"{value:.2f}x"
+def ratio(value, goal, spread=None, digits=2):
+    text = f"{value:.{digits}f}x"
     if spread:
         text += f" ({spread[0]:.2f}–{spread[1]:.2f})"
     return text if value <= goal else f"**{text}** over {goal:.2f}x"
@@ -161,6 +162,30 @@ def startup_table(results):
           "first frame is the first damage the X server records on a window of the process; "
           "its processor time is that of all the process's threads until then. Peak RSS is the "
           "process's VmHWM once it has settled.\n")
+    instructions_table(results)
+
+
+def instructions_table(results):
+    def counts(name):
+        return [int(line) for line in (results / f"instructions-{name}").read_text().split()]
+
+    print("| Program, on Xvfb | Instructions, exec → first flush, millions | Plain Qt program, "
+          "millions | Ratio |")
+    print("|---|---|---|---|")
+    count = 0
+    for name in ("nettap", "linetap"):
+        ours, theirs = counts(name), counts(f"plain_{name}")
+        count = len(ours)
+        cells = [f"{statistics.median(side) / 1e6:.2f} ({min(side) / 1e6:.2f}–{max(side) / 1e6:.2f})"
+                 for side in (ours, theirs)]
+        value = statistics.median(ours) / statistics.median(theirs)
+        print(f"| {name}-en | {' | '.join(cells)} | {ratio(value, INSTRUCTIONS_GOAL, digits=3)} |")
+    print(f"\nInstructions: medians of {count} counts per program (lowest and highest in brackets), "
+          "by callgrind, from exec (the dynamic loader included) to the first call of Qt's "
+          "`QBackingStore::flush`, which sends the first painted frame to the X server; the "
+          "process's other threads included. A count hardly moves with the machine's load, so "
+          f"this is the row to trust for small differences. Goal: at most {INSTRUCTIONS_GOAL:.2f}x."
+          "\n")
 
 
 def load_sentence(results, context):

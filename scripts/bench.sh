@@ -2,9 +2,9 @@
 # Builds Release with link-time optimisation; runs the click benchmarks (dialog, lean plain Qt
 # floor, bare call and the physical floor in alternated rounds), the traffic window's cost, the
 # pieces and the memory row in a private network namespace with only loopback, on the offscreen
-# screen the tests use; times the real programs' start-up on Xvfb against a plain Qt program; then
-# writes the results, with the load average measured before each part, into the README's benchmark
-# section.
+# screen the tests use; times the real programs' start-up on Xvfb against a plain Qt program and
+# counts its instructions; then writes the results, with the load average measured before each
+# part, into docs/benchmarks.md.
 # BENCH_ROUNDS, BENCH_RUNS and BENCH_IDLE_SECONDS shorten or lengthen the runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -43,8 +43,8 @@ record_load start-up
 "$root/bench/startup.sh" "$build" "$results" "${BENCH_RUNS:-41}" "${BENCH_IDLE_SECONDS:-60}"
 record_load end
 table=$("$root/bench/report.py" "$results")
-# The README keeps the tables between its two benchmark markers.
-/usr/bin/python3 - "$root/README.md" "$table" <<'PYTHON'
+# docs/benchmarks.md keeps the tables between its two benchmark markers.
+/usr/bin/python3 - "$root/docs/benchmarks.md" "$table" <<'PYTHON'
 import re, sys
 path, table = sys.argv[1], sys.argv[2]
 text = open(path).read()

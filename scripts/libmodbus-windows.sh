@@ -67,9 +67,14 @@ cd libmodbus-*/
 patch -s -p1 <"$mend"
 ./autogen.sh >/dev/null 2>&1
 # The DLL takes the compiler's own run-time statically, so it needs no DLL but Windows' own.
-./configure -q --host=x86_64-w64-mingw32 --prefix="$prefix" --enable-shared --disable-static \
+# Installed first where no blank is in the path, which libtool cannot take, then moved.
+./configure -q --host=x86_64-w64-mingw32 --prefix="$work/prefix" --enable-shared --disable-static \
     --disable-tests LDFLAGS=-static-libgcc
 make -s -j"$(nproc)" -C src >/dev/null
 make -s -C src install >/dev/null
+rm -rf "${prefix:?}/bin" "${prefix:?}/include" "${prefix:?}/lib"
+# Not libtool's archive or pkg-config's file, which name the folder the install was made in.
+rm -rf "$work/prefix/lib/libmodbus.la" "$work/prefix/lib/pkgconfig"
+cp -R "$work/prefix/." "$prefix/"
 install -D -m 644 COPYING.LESSER "$prefix/share/doc/libmodbus/COPYING.LESSER"
 cp "$mend" "$stamp"

@@ -26,9 +26,12 @@ plain_tests() {
 
 # The Windows builds, cross-built, and their tests under Wine in the loopback-only namespace,
 # beside the Linux build's simulated slave; then the installer, and a later version of it to
-# upgrade to, installed, used, upgraded and removed under Wine in a fresh prefix.
+# upgrade to, installed, used, upgraded and removed under Wine. Both run in one fresh prefix,
+# booted once by the first.
 windows() {
     nice -n 19 "$root/scripts/build-windows.sh" "$root/build-windows" -DMASTERS_WERROR=ON
+    export MASTERS_WINE_PREFIX=$root/build-windows/wine-prefix
+    rm -rf "$MASTERS_WINE_PREFIX"
     "$root/scripts/isolated.sh" "$root/tests/windows/wine-tests.sh" "$root/build-windows" \
         "$root/build"
     local msi version later_msi
@@ -38,6 +41,7 @@ windows() {
     later_msi=$("$root/scripts/package-windows.sh" "${version%.*}.$((${version##*.} + 1))")
     "$root/scripts/isolated.sh" "$root/tests/install/msi-test.sh" "$msi" "$later_msi" \
         "$root/build-windows/installed-program-check.exe"
+    rm -rf "$MASTERS_WINE_PREFIX"
 }
 
 sanitized() {

@@ -10,8 +10,8 @@ set(PLATFORM_UI_LIBRARIES Qt6::Widgets)
 set(PLATFORM_SYS_LIBRARIES)
 
 # The program icon, drawn once as SVG and rendered at build time: the window's icon group holds
-# the sizes a window shows at scale 1 and 2 (every size in it is decoded and handed to the window
-# system at start-up), the desktop's icon theme gets the installed sizes.
+# the sizes a window shows at scale 1 and 2 (only the one a window shows is decoded, when it is
+# shown), the desktop's icon theme gets the installed sizes.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(ICON_SVG ${CMAKE_CURRENT_SOURCE_DIR}/res/icons/modbus-masters.svg)
 set(WINDOW_ICON_SIZES 16 24 32 48 64)

@@ -8,6 +8,7 @@ Usage: atspi_check.py CHECK BUILD PID WINDOW, where CHECK is one of
           on its first item
   announce  each click's status line is heard, as text and as a notification, the focus staying
   reach   the window lies on the screen and modbus_free, scrolled to, can be clicked
+  library-text  a click's status line carries libmodbus's own English text, whatever the locale
 """
 import subprocess
 import sys
@@ -18,6 +19,9 @@ from gi.repository import GLib
 
 # Every wait is bounded for a loaded machine and ends as soon as its condition holds.
 WAIT_SECONDS = 60
+# Wheel steps between two looks at a scrolled control: a look takes far longer than the window
+# needs to follow a step, and steps past the end of the scroll range do nothing.
+WHEEL_STEPS_PER_LOOK = 8
 
 # What a reader finds in each build, by the names a reader hears: the eight frames both programs
 # share, each with its fields and its button, and the fields outside every frame, in template
@@ -68,7 +72,7 @@ def wait_for(what, condition):
         found = condition()
         if found:
             return found
-        time.sleep(0.1)
+        time.sleep(0.05)
     fail(f"no {what} within {WAIT_SECONDS} s")
 
 
@@ -252,6 +256,23 @@ def check_announce(dialog):
     print(f"{BUILD}: each click on {button.name} is heard as {line.strip()!r}, the focus staying")
 
 
+def check_library_text(dialog):
+    """Clicks modbus_connect before any context exists: the library fails it with EINVAL, and the
+    status line names that in the library's own words, not in the locale's language."""
+    status = next(child for child in dialog if child.getRole() == pyatspi.ROLE_TEXT
+                  and child.name == FIELD_NAMES[BUILD.rsplit("-", 1)[1]]["status"])
+    button = next(node for node in reading_order(dialog)
+                  if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "modbus_connect")
+    button.queryComponent().grabFocus()
+    wait_for("focus on modbus_connect", lambda: button.getState().contains(pyatspi.STATE_FOCUSED))
+    key("space")
+    text = status.queryText()
+    line = wait_for("a status line", lambda: text.getText(0, text.characterCount) or None)
+    if line != "ret = -1 : Invalid argument\n":
+        fail(f"modbus_connect without a context reads {line!r}")
+    print(f"{BUILD}: modbus_connect without a context reads {line.strip()!r}")
+
+
 def screen_size():
     width, height = subprocess.run(["xdotool", "getdisplaygeometry"], check=True,
                                    capture_output=True, text=True).stdout.split()
@@ -288,9 +309,10 @@ def check_reach(dialog, window):
                   box.y + box.height <= window_box.y + window_box.height)
         if inside:
             return box
-        # Down and right with the wheel over the window, as a person would scroll.
+        # Down with the wheel over the window, as a person would scroll.
         subprocess.run(["xdotool", "mousemove", str(window_box.x + window_box.width // 2),
-                        str(window_box.y + window_box.height // 2), "click", "5"], check=True)
+                        str(window_box.y + window_box.height // 2), "click", "--repeat",
+                        str(WHEEL_STEPS_PER_LOOK), "--delay", "1", "5"], check=True)
         return None
 
     box = wait_for("modbus_free within the window", on_screen)
@@ -315,5 +337,7 @@ if __name__ == "__main__":
         check_announce(DIALOG)
     elif CHECK == "reach":
         check_reach(DIALOG, WINDOW)
+    elif CHECK == "library-text":
+        check_library_text(DIALOG)
     else:
         fail(f"no check {CHECK}")

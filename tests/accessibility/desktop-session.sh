@@ -22,12 +22,12 @@ manager=$window_manager
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pid=$!
 trap 'kill "$pid" "$manager" 2>/dev/null || true' EXIT
-window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+window=$(visible_window "$pid")
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 
 "$@" "$pid" "$window"
 
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 xdotool key Escape
-timeout 60 tail --pid="$pid" -f /dev/null
+wait_for_end "$pid"
 wait "$pid"

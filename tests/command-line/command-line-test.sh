@@ -36,9 +36,9 @@ run() {
 
 for program in nettap linetap; do
     for command in "$program-en" "$program-ja" "$program"; do
-        # The launcher starts the English build under LANG=C and answers as it.
+        # The launcher starts the English build under LANG=C, which answers by the name it was
+        # started as: the launcher's.
         answering=$command
-        [[ $command != "$program" ]] || answering=$program-en
         while read -r environment expected_status expected_output arguments; do
             run "$environment" "$build/$command" $arguments
             case $expected_output in

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Checks the Windows installer: its tables as Windows Installer will read them, then, in a fresh
-# Wine prefix, a silent install (every file, shortcut and Add/Remove Programs entry), the
-# installed programs started through their launchers in Japanese and in English, Nettap reading
-# from the installed simulated slave on loopback, a silent uninstall that leaves the prefix as
-# it was; an install into a folder of the user's choice that a major upgrade to a later version
-# and a repair keep; and a per-user install, upgraded too, each uninstalled as cleanly.
+# Checks the Windows installer: its tables as Windows Installer will read them, then, in the test
+# command's Wine prefix or a fresh one, a silent install (every file, shortcut and Add/Remove
+# Programs entry), the installed programs started through their launchers in Japanese and in
+# English, Nettap reading from the installed simulated slave on loopback, a silent uninstall
+# that leaves the prefix as it was; an install into a folder of the user's choice that a major
+# upgrade to a later version and a repair keep; and a per-user install, upgraded too, each
+# uninstalled as cleanly.
 # Usage: msi-test.sh PACKAGE.msi LATER_PACKAGE.msi installed-program-check.exe
 set -euo pipefail
 msi=$(realpath "$1") later_msi=$(realpath "$2") check=$(realpath "$3")
@@ -14,10 +15,10 @@ if [[ -z "${INSIDE_XVFB:-}" ]]; then
 fi
 
 work=$(mktemp -d)
-slave=""
+slave="" prefix=""
 cleanup() {
     [[ -z $slave ]] || kill "$slave" 2>/dev/null || true
-    WINEPREFIX=$work/prefix wineserver --kill 2>/dev/null || true
+    [[ -z $prefix ]] || WINEPREFIX=$prefix wineserver --kill 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -114,10 +115,11 @@ diff <(printf '%s\n' "INSTALLDIR|ProgramFiles64Folder|Modbus Masters" \
 
 # Under Wine --------------------------------------------------------------------------------------
 
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
-# No Mono or Gecko, whose installers would ask, and no menu entries on the host's desktop.
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-wineboot --init >/dev/null 2>&1
+# What the prefix holds before the first install is what every uninstall must leave (below), so
+# a prefix that other tests have used serves as well as a fresh one.
+source "$(dirname "$0")/../support/wine-prefix.sh"
+use_wine_prefix "$work/prefix"
+prefix=$WINEPREFIX
 program_files_dir="C:\\Program Files\\Modbus Masters"
 chosen_dir="C:\\Modbus Tools"
 user_dir="$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')\\Programs\\Modbus Masters"

@@ -21,7 +21,7 @@ mkdir -p "$(dirname "$output")"
 
 QT_SCALE_FACTOR=$scale "$program" &
 pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+window=$(visible_window "$pid")
 
 fail() {
     echo "$*" >&2
@@ -70,6 +70,6 @@ wait_until "[[ \$(import -window $window png:- | compare -metric AE '$output' - 
     fail "the focus looks otherwise after Tab and Shift+Tab: $(differing) pixels differ"
 rm -f "$first_frame"
 xdotool key Escape
-timeout 60 tail --pid="$pid" -f /dev/null
+wait_for_end "$pid"
 wait "$pid"
 echo "screenshot: $output"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the Windows builds' tests under Wine on Xvfb, in a fresh Wine prefix in a temporary
-# folder: first the output capture on the Windows run-time, and the tests written against the
+# Runs the Windows builds' tests under Wine on Xvfb, in the test command's Wine prefix or a
+# fresh one in a temporary folder: first the output capture on the Windows run-time, and the tests written against the
 # window layer's seam, on its Win32 back end (the layer on its test dialog, Nettap's commands
 # against a slave of their own on loopback); then each build's tests beside the simulated slave:
 # a TCP slave on loopback for Nettap, and an RTU slave whose pseudo-terminal the prefix links as a
@@ -18,7 +18,6 @@ if [[ -z "${INSIDE_XVFB:-}" ]]; then
 fi
 
 work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -29,8 +28,9 @@ trap cleanup EXIT
 trap "exit 1" INT TERM
 
 source "$(dirname "$0")/../support/desktop.sh"
+source "$(dirname "$0")/../support/wine-prefix.sh"
 
-wineboot -i >/dev/null 2>&1
+use_wine_prefix "$work/prefix"
 # The templates' face: Ume UI Gothic stands in for it, as in the Linux builds.
 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS UI Gothic' /t REG_SZ \
     /d 'Ume UI Gothic' /f >/dev/null 2>&1

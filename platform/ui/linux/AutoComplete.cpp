@@ -47,7 +47,7 @@ public:
         edit.setCompleter(this);
     }
 
-protected:
+    // Public for the field's first event, which comes before this completer watched the field.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == widget() && event->type() == QEvent::KeyPress && !popup()->isVisible()) {
             const auto* key = static_cast<QKeyEvent*>(event);
@@ -91,6 +91,30 @@ private:
     QStandardItemModel* model_;
 };
 
+// The completion of a field until it is first needed: its list and model, a window of their own,
+// are built when the field takes the focus or its first key, not while the window starts.
+class PendingCompleter final : public QObject {
+public:
+    PendingCompleter(QLineEdit& field, AutoCompleteSource source)
+        : QObject(&field), field_(field), source_(std::move(source)) {
+        field.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::FocusIn && type != QEvent::KeyPress) return false;
+        field_.removeEventFilter(this);
+        auto* completer = new EditCompleter(field_, std::move(source_));
+        deleteLater();
+        return type == QEvent::KeyPress && completer->eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit& field_;
+    AutoCompleteSource source_;
+};
+
 }  // namespace
 
 namespace backend {
@@ -99,7 +123,9 @@ bool AttachAutoComplete(NativeWindow* edit, AutoCompleteSource source) {
     auto* field = qobject_cast<QLineEdit*>(ToWidget(edit));
     if (field == nullptr) return false;
     delete field->completer();
-    new EditCompleter(*field, std::move(source));
+    const QObjectList children = field->children();
+    for (QObject* child : children) delete dynamic_cast<PendingCompleter*>(child);
+    new PendingCompleter(*field, std::move(source));
     return true;
 }
 

@@ -80,7 +80,7 @@ QWidget* CreateWidget(const DialogControl& control, QWidget* dialog) {
         case ControlKind::Icon: {
             auto* label = new QLabel(dialog);
             const int size = GetSystemMetrics(SM_CXICON);
-            label->setPixmap(ToQIcon(LoadIconW(control.icon)).pixmap(size, size));
+            label->setPixmap(ToQPixmap(LoadIconW(control.icon), size, label->devicePixelRatio()));
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
             return label;

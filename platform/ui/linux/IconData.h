@@ -2,10 +2,15 @@
 
 // What an icon handle points to; for the layer's own sources.
 
-#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <map>
+#include <vector>
 
 inline constexpr int kIconSize = 32;  // the system's large icon, in pixels
 
+// An icon group's images, each decoded only once a size is shown that it serves.
 struct IconData {
-    QIcon icon;
+    std::vector<QString> images;           // PNG files among the program's Qt resources
+    mutable std::map<int, QPixmap> shown;  // by the size in device pixels
 };

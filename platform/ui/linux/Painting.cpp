@@ -14,7 +14,9 @@ void EndPaint(PaintTarget* target) {
 }
 
 bool DrawIcon(PaintTarget* target, int x, int y, const IconData& icon) {
-    icon.icon.paint(&target->painter, x, y, kIconSize, kIconSize);
+    target->painter.drawPixmap(
+        QRect(x, y, kIconSize, kIconSize),
+        ToQPixmap(&icon, kIconSize, target->painter.device()->devicePixelRatio()));
     return true;
 }
 

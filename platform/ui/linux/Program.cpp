@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <clocale>
+#include <initializer_list>
 #include <memory>
 
 #include "BackEnd.h"
@@ -25,8 +26,13 @@ int RunProgram(int /*argc*/, char* argv[], const std::function<bool()>& start,
     QApplication::setApplicationName(QString::fromLatin1(ProgramDesktopEntry()));
     QApplication::setDesktopFileName(QString::fromLatin1(ProgramDesktopEntry()));
     // Qt takes the locale from the environment; the programs run in the default C locale, so
-    // that the library's texts are its own and every conversion is byte for byte.
-    std::setlocale(LC_ALL, "C");
+    // that the library's texts are its own English ones (messages) and numbers are written and
+    // read as in C (numbers, and the other categories alike). The character types stay as Qt set
+    // them: Xlib takes its locale from them, and a change would make it load a second one; no
+    // text of the programs goes through them (the layer's run-time converts by itself).
+    for (const int category : {LC_MESSAGES, LC_NUMERIC, LC_TIME, LC_COLLATE, LC_MONETARY}) {
+        std::setlocale(category, "C");
+    }
     InstallFrameworkTranslations(ProgramResources().language);
     if (start()) QApplication::exec();
     return finish();

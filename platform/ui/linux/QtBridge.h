@@ -2,7 +2,7 @@
 
 // Between the layer's handles and Qt's objects; for the layer's own sources and its tests only.
 
-#include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 #include "Win32Types.h"
@@ -21,4 +21,5 @@ inline NativeWindow* ToNative(QWidget* widget) {
 QString WidgetText(const QWidget& widget);
 void SetWidgetText(QWidget& widget, const QString& text);
 
-QIcon ToQIcon(HICON icon);
+// The icon at a size in logical pixels, drawn for the given device pixel ratio.
+QPixmap ToQPixmap(HICON icon, int size, qreal devicePixelRatio);

@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QIcon>
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <climits>
 
 #include "BackEnd.h"
 #include "DialogWindow.h"
+#include "IconData.h"
 #include "QtBridge.h"
 #include "Resources.h"
 
@@ -147,10 +149,14 @@ int SetComboSelection(NativeWindow* combo, int index) {
 std::intptr_t DefaultProcessing(NativeWindow* window, unsigned message, std::uintptr_t wParam,
                                 std::intptr_t lParam) {
     switch (message) {
-        case WM_SETICON:
-            // One window icon serves both sizes; the window manager scales it.
-            ToWidget(window)->setWindowIcon(ToQIcon(reinterpret_cast<HICON>(lParam)));
+        case WM_SETICON: {
+            // One window icon serves both sizes, at the size of a large icon on this screen;
+            // the window manager scales it.
+            QWidget* widget = ToWidget(window);
+            widget->setWindowIcon(QIcon(
+                ToQPixmap(reinterpret_cast<HICON>(lParam), kIconSize, widget->devicePixelRatio())));
             return 0;
+        }
         case WM_SYSCOMMAND:
             if (DialogWindow* dialog = DialogOf(window)) {
                 dialog->RunSystemCommand(static_cast<UINT>(wParam & 0xFFF0));
