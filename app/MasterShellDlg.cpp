@@ -13,16 +13,22 @@ int CenteredIconOrigin(int clientExtent, int iconExtent) {
 }
 
 CMasterShellDlg::CMasterShellDlg()
-    : m_hIcon(LoadIconW(IDR_MAINFRAME)), m_trafficDlg(this, m_calls) {}
+    : m_hIcon(LoadIconW(IDR_MAINFRAME)),
+      m_trafficDlg(this, m_calls),
+      m_moreCallsDlg(this, m_calls) {}
 
 BOOL CMasterShellDlg::OnInitDialog() {
     CModbusMasterDlg::OnInitDialog();
 
     if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+        WCHAR moreCallsMenu[kMenuTextCapacity];
         WCHAR trafficMenu[kMenuTextCapacity];
         WCHAR aboutMenu[kMenuTextCapacity];
         if (LoadStringW(IDS_ABOUTBOX, aboutMenu, kMenuTextCapacity) > 0) {
             systemMenu->AppendMenuW(MF_SEPARATOR);
+            if (LoadStringW(IDS_MORE_CALLS, moreCallsMenu, kMenuTextCapacity) > 0) {
+                systemMenu->AppendMenuW(MF_STRING, IDM_MORE_CALLS, moreCallsMenu);
+            }
             if (LoadStringW(IDS_TRAFFIC, trafficMenu, kMenuTextCapacity) > 0) {
                 systemMenu->AppendMenuW(MF_STRING, IDM_TRAFFIC, trafficMenu);
             }
@@ -47,19 +53,26 @@ const MessageMap* CMasterShellDlg::GetMessageMap() const {
 }
 
 void CMasterShellDlg::OnOK() {
-    m_trafficDlg.Close();
-    m_trafficDlg.DestroyWindow();
+    CloseWindowsBeside();
     CModbusMasterDlg::OnOK();
 }
 
 void CMasterShellDlg::OnCancel() {
-    m_trafficDlg.Close();
-    m_trafficDlg.DestroyWindow();
+    CloseWindowsBeside();
     CModbusMasterDlg::OnCancel();
 }
 
+void CMasterShellDlg::CloseWindowsBeside() {
+    m_moreCallsDlg.Close();
+    m_moreCallsDlg.DestroyWindow();
+    m_trafficDlg.Close();
+    m_trafficDlg.DestroyWindow();
+}
+
 void CMasterShellDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/) {
-    if ((nID & 0xFFF0) == IDM_TRAFFIC) {
+    if ((nID & 0xFFF0) == IDM_MORE_CALLS) {
+        m_moreCallsDlg.Open();
+    } else if ((nID & 0xFFF0) == IDM_TRAFFIC) {
         m_trafficDlg.Open();
     } else if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
         CAboutDlg dlgAbout;

@@ -1,8 +1,10 @@
 #pragma once
 
-// What both master windows show of the shell: the traffic window's and the About item of the
-// window menu, the window icon, the icon painted while minimised and the icon shown while dragged.
+// What both master windows show of the shell: the items of the window menu for the window of
+// further calls, the traffic window and the About box, the window icon, the icon painted while
+// minimised and the icon shown while dragged.
 
+#include "MoreCallsDlg.h"
 #include "TrafficDlg.h"
 #include "core/ModbusMasterDlg.h"
 
@@ -17,7 +19,7 @@ protected:
     // The shell steps of the window's opening; the program's own steps follow them.
     BOOL OnInitDialog() override;
     const MessageMap* GetMessageMap() const override;
-    // The traffic window goes before the window that owns it.
+    // The windows beside it go before the window that owns them.
     void OnOK() override;
     void OnCancel() override;
 
@@ -27,7 +29,10 @@ protected:
 
     HICON m_hIcon;
     CTrafficDlg m_trafficDlg;
+    CMoreCallsDlg m_moreCallsDlg;
 
 private:
-    friend struct MasterShellInspector;  // tests reach the traffic window
+    friend struct MasterShellInspector;  // tests reach the windows beside
+
+    void CloseWindowsBeside();
 };

@@ -108,7 +108,7 @@ void CTrafficDlg::OnCallRecorded(const CallRecord& record) {
     ShowCallsSoon();
     const LibraryFunction f = record.function;
     if (f == LibraryFunction::NewRtu || f == LibraryFunction::NewTcp ||
-        f == LibraryFunction::Free) {
+        f == LibraryFunction::NewTcpPi || f == LibraryFunction::Free) {
         ShowTimeouts();  // a new context, or none
     }
 }

@@ -28,6 +28,11 @@ constexpr WordRow kWordRows[] = {
     {IDS_WORD_EXCEPTION, &TrafficWords::exception},
     {IDS_WORD_SENT, &TrafficWords::sent},
     {IDS_WORD_RECEIVED, &TrafficWords::received},
+    {IDS_WORD_NOT_SENT, &TrafficWords::notSent},
+    {IDS_WORD_REPLY, &TrafficWords::reply},
+    {IDS_WORD_TRANSACTION, &TrafficWords::transaction},
+    {IDS_WORD_NOT_A_FRAME, &TrafficWords::notAFrame},
+    {IDS_WORD_BAD_CRC, &TrafficWords::badCrc},
 };
 
 }  // namespace

@@ -21,6 +21,16 @@ std::u16string CallArgumentsText(const CallRecord& call, const TrafficWords& wor
                         std::string(1, a.parity != 0 ? a.parity : '?'), " ",
                         std::to_string(a.dataBits), " ", std::to_string(a.stopBits));
             break;
+        case LibraryFunction::NewTcpPi:
+            AppendParts(text, "[", a.node, "]:", a.service);
+            break;
+        case LibraryFunction::RtuSetSerialMode:
+        case LibraryFunction::RtuSetRts:
+            AppendAscii(text, std::to_string(a.mode));
+            break;
+        case LibraryFunction::RtuSetRtsDelay:
+            AppendParts(text, std::to_string(a.rtsDelay), " us");
+            break;
         case LibraryFunction::SetSlave:
             AppendParts(text, words.unit, " ", std::to_string(a.slave));
             break;

@@ -71,7 +71,7 @@ void CallPath::Make(const CallRequest& request, const CallResults& results) {
     const bool observed = !observers_.empty();
     const int refusal = request.refusal != 0 ? request.refusal : Refusal(request);
     int unreadBefore = kUnreadNotKnown;
-    if (refusal == 0 && IsDataCall(shape)) unreadBefore = FlushLine(observed);
+    if (refusal == 0 && EmptiesLineFirst(shape)) unreadBefore = FlushLine(observed);
 
     std::chrono::steady_clock::time_point callStart;
     if (observed) {
@@ -110,10 +110,15 @@ int CallPath::Refusal(const CallRequest& request) {
     const CallShape shape = FunctionRow(request.function).shape;
     if (IsDataCall(shape)) {
         const CallArguments& a = request.arguments;
-        const bool addressable = FitsSixteenBits(a.address) &&
-                                 (!TakesCount(shape) || FitsSixteenBits(a.count)) &&
-                                 (context_ == nullptr || modbus_get_slave(context_) != -1);
-        return addressable ? 0 : EINVAL;
+        const bool writesToo = request.function == LibraryFunction::WriteAndReadRegisters;
+        const bool addressable =
+            FitsSixteenBits(a.address) && (!TakesCount(shape) || FitsSixteenBits(a.count)) &&
+            (!writesToo || (FitsSixteenBits(a.writeAddress) && FitsSixteenBits(a.writeCount))) &&
+            (context_ == nullptr || modbus_get_slave(context_) != -1);
+        // The one library call that takes no care of a null context, which it would read.
+        const bool unguarded =
+            context_ == nullptr && request.function == LibraryFunction::MaskWriteRegister;
+        return addressable && !unguarded ? 0 : EINVAL;
     }
     if (request.function == LibraryFunction::Connect) {
         // Refused before the library opens anything, so a holder's link stays as it is.
@@ -179,6 +184,34 @@ int CallPath::Invoke(const CallRequest& request) {
             return modbus_set_response_timeout(context_, a.seconds, a.microseconds);
         case LibraryFunction::SetByteTimeout:
             return modbus_set_byte_timeout(context_, a.seconds, a.microseconds);
+        case LibraryFunction::NewTcpPi:
+            // The name is looked up at connect, as the library does it.
+            context_ = modbus_new_tcp_pi(a.node.c_str(), a.service.c_str());
+            return context_ != nullptr ? 0 : -1;
+        case LibraryFunction::ReportSlaveId:
+            return modbus_report_slave_id(context_, a.count, request.bits.data());
+        case LibraryFunction::MaskWriteRegister:
+            return modbus_mask_write_register(context_, a.address, a.andMask, a.orMask);
+        case LibraryFunction::WriteAndReadRegisters:
+            return modbus_write_and_read_registers(context_, a.writeAddress, a.writeCount,
+                                                   request.writeRegisters.data(), a.address,
+                                                   a.count, request.registers.data());
+        case LibraryFunction::SendRawRequest:
+            return modbus_send_raw_request(context_, request.bits.data(), a.count);
+        case LibraryFunction::ReceiveConfirmation:
+            return modbus_receive_confirmation(context_, request.bits.data());
+        case LibraryFunction::RtuSetSerialMode:
+            return modbus_rtu_set_serial_mode(context_, a.mode);
+        case LibraryFunction::RtuGetSerialMode:
+            return modbus_rtu_get_serial_mode(context_);
+        case LibraryFunction::RtuSetRts:
+            return modbus_rtu_set_rts(context_, a.mode);
+        case LibraryFunction::RtuGetRts:
+            return modbus_rtu_get_rts(context_);
+        case LibraryFunction::RtuSetRtsDelay:
+            return modbus_rtu_set_rts_delay(context_, a.rtsDelay);
+        case LibraryFunction::RtuGetRtsDelay:
+            return modbus_rtu_get_rts_delay(context_);
     }
     errno = EINVAL;
     return -1;
@@ -222,6 +255,9 @@ bool CallPath::ComposeStatus(CallShape shape, const CallRequest& request, int re
             success = ret == 1;
             break;
         case CallShape::ReturnValue:
+        case CallShape::Exchange:
+        case CallShape::RawSend:
+        case CallShape::RawReceive:
             break;
     }
     results.ret = ret;
@@ -241,6 +277,16 @@ void CallPath::Record(const CallRequest& request, int ret, bool success,
     CopyFirst<std::uint16_t>(record_.writtenRegisters, request.registers, writes ? count : 0);
     CopyFirst<std::uint8_t>(record_.readBits, request.bits, read ? count : 0);
     CopyFirst<std::uint16_t>(record_.readRegisters, request.registers, read ? count : 0);
+    if (request.function == LibraryFunction::WriteAndReadRegisters) {
+        CopyFirst<std::uint16_t>(record_.writtenRegisters, request.writeRegisters,
+                                 request.arguments.writeCount);
+    }
+    // A raw request as asked for; a confirmation as taken; an identity as far as it was copied.
+    const int bytes = shape == CallShape::RawSend                 ? count
+                      : shape == CallShape::RawReceive && success ? ret
+                      : shape == CallShape::Exchange && success   ? std::min(ret, count)
+                                                                  : 0;
+    CopyFirst<std::uint8_t>(record_.bytes, request.bits, bytes);
     record_.ret = ret;
     record_.errorNumber = success ? 0 : results.errorNumber;
     record_.status = results.status;

@@ -16,12 +16,16 @@
 #include "StatusLine.h"
 
 // A call as it is asked for: the function and its arguments, and the buffer a data call reads
-// into or writes from (element 0 for a single write).
+// into or writes from (element 0 for a single write). A raw request's bytes are bits, as many as
+// the count; a confirmation and an identity are taken into bits. modbus_write_and_read_registers
+// reads into registers and writes from writeRegisters. Each buffer holds all that the library may
+// write into it or read from it, whatever the arguments say.
 struct CallRequest {
     LibraryFunction function{};
     CallArguments arguments{};
     std::span<std::uint8_t> bits{};
     std::span<std::uint16_t> registers{};
+    std::span<std::uint16_t> writeRegisters{};
     // Nonzero when the caller could not pass what was typed as the function's arguments: the
     // call fails with this error number, untried.
     int refusal = 0;

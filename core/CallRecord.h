@@ -33,6 +33,18 @@ struct CallArguments {
     // The timeout setters'.
     std::uint32_t seconds = 0;
     std::uint32_t microseconds = 0;
+    // modbus_new_tcp_pi's node (a host name or an address) and service (a name or a port).
+    std::string node{};
+    std::string service{};
+    // modbus_mask_write_register's masks; the register is the data call's address.
+    std::uint16_t andMask = 0;
+    std::uint16_t orMask = 0;
+    // modbus_write_and_read_registers' write; its read is the data call's address and count.
+    int writeAddress = 0;
+    int writeCount = 0;
+    // The RS-485 setters': the serial or RTS mode, the RTS delay in microseconds.
+    int mode = 0;
+    int rtsDelay = 0;
 
     friend bool operator==(const CallArguments&, const CallArguments&) = default;
 };
@@ -58,6 +70,8 @@ struct CallRecord {
     std::chrono::microseconds duration{};  // of the library call alone
     // The stale bytes a data call's flush discarded: what the line held unread before it.
     int unreadBefore = kUnreadNotKnown;
+    // A raw request's bytes as sent, a confirmation's as taken, an identity's as reported.
+    std::vector<std::uint8_t> bytes{};
     // The values a read that returned its count read, in their buffer's order.
     std::vector<std::uint8_t> readBits{};
     std::vector<std::uint16_t> readRegisters{};

@@ -8,9 +8,15 @@
 
 namespace {
 
-constexpr int kExceptionBit = 0x80;
+using Frame = std::vector<std::uint8_t>;
 
-int Word(const std::vector<std::uint8_t>& frame, std::size_t at) {
+constexpr int kExceptionBit = 0x80;
+constexpr int kRtuHeaderLength = 1;  // the slave address; TCP's MBAP header is longer
+constexpr std::size_t kCrcLength = 2;
+constexpr int kBroadcastSlave = 0;
+constexpr std::size_t kWordDigits = 4;  // a 16-bit value in hexadecimal
+
+int Word(const Frame& frame, std::size_t at) {
     return frame[at] << 8 | frame[at + 1];
 }
 
@@ -18,12 +24,12 @@ int Word(const std::vector<std::uint8_t>& frame, std::size_t at) {
 // writes, the value written).
 bool HasAddressAndQuantity(int function) {
     switch (function) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 15:
-        case 16:
+        case MODBUS_FC_READ_COILS:
+        case MODBUS_FC_READ_DISCRETE_INPUTS:
+        case MODBUS_FC_READ_HOLDING_REGISTERS:
+        case MODBUS_FC_READ_INPUT_REGISTERS:
+        case MODBUS_FC_WRITE_MULTIPLE_COILS:
+        case MODBUS_FC_WRITE_MULTIPLE_REGISTERS:
             return true;
         default:
             return false;
@@ -31,22 +37,92 @@ bool HasAddressAndQuantity(int function) {
 }
 
 bool HasAddressAndValue(int function) {
-    return function == 5 || function == 6;
+    return function == MODBUS_FC_WRITE_SINGLE_COIL || function == MODBUS_FC_WRITE_SINGLE_REGISTER;
 }
 
-// The exception's name as the library gives it in the master window's status line; empty for a
-// code the protocol does not define.
+// The length of a whole reply frame, its first bytes as received: the library reads as many
+// bytes as the function (and for some, the byte count after it) says.
+std::size_t ReplyFrameLength(const Frame& reply, std::size_t pdu, std::size_t checksum) {
+    const int function = reply[pdu];
+    switch (function) {
+        case MODBUS_FC_WRITE_SINGLE_COIL:
+        case MODBUS_FC_WRITE_SINGLE_REGISTER:
+        case MODBUS_FC_WRITE_MULTIPLE_COILS:
+        case MODBUS_FC_WRITE_MULTIPLE_REGISTERS:
+            return pdu + 5 + checksum;
+        case MODBUS_FC_MASK_WRITE_REGISTER:
+            return pdu + 7 + checksum;
+        default:
+            break;
+    }
+    const bool counted = function <= MODBUS_FC_READ_INPUT_REGISTERS ||
+                         function == MODBUS_FC_REPORT_SLAVE_ID ||
+                         function == MODBUS_FC_WRITE_AND_READ_REGISTERS;
+    if (!counted) return pdu + 2 + checksum;
+    return reply.size() > pdu + 1 ? pdu + 2 + reply[pdu + 1] + checksum : pdu + 2;
+}
+
+// The CRC of Modbus RTU, as the frame carries it: low byte first.
+bool CrcChecks(const Frame& frame) {
+    unsigned crc = 0xFFFF;
+    for (std::size_t i = 0; i + kCrcLength < frame.size(); ++i) {
+        crc ^= frame[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) != 0 ? crc >> 1 ^ 0xA001 : crc >> 1;
+    }
+    const std::size_t end = frame.size();
+    return frame[end - 2] == (crc & 0xFF) && frame[end - 1] == crc >> 8;
+}
+
+// An exception code as the library names it in the status line: its own text for the codes below
+// its last, "Invalid exception code" from there on.
 const char* ExceptionName(int code) {
-    const bool defined = code >= MODBUS_EXCEPTION_ILLEGAL_FUNCTION && code < MODBUS_EXCEPTION_MAX &&
-                         code != MODBUS_EXCEPTION_NOT_DEFINED;
-    return defined ? LibraryErrorText(MODBUS_ENOBASE + code) : "";
+    return LibraryErrorText(code < MODBUS_EXCEPTION_MAX ? MODBUS_ENOBASE + code : EMBBADEXC);
+}
+
+// What the reply is, as the library takes it: whole, then from the slave asked and with a CRC
+// that checks (RTU), or of the transaction asked (TCP), then for the function asked.
+void AppendReplyReading(std::u16string& text, const Frame& request, const Frame& reply,
+                        std::size_t pdu, const TrafficWords& words) {
+    const bool rtu = pdu == kRtuHeaderLength;
+    const std::size_t checksum = rtu ? kCrcLength : 0;
+    if (reply.size() <= pdu || reply.size() < ReplyFrameLength(reply, pdu, checksum)) {
+        AppendParts(text, " ", words.notAFrame);
+        return;
+    }
+    if (rtu && reply[0] != request[0] && request[0] != kBroadcastSlave) {
+        AppendParts(text, " ", words.reply, " ", words.unit, " ", std::to_string(reply[0]));
+        return;
+    }
+    if (rtu && !CrcChecks(reply)) {
+        AppendParts(text, " ", words.badCrc);
+        return;
+    }
+    if (!rtu && Word(reply, 0) != Word(request, 0)) {
+        AppendParts(text, " ", words.reply, " ", words.transaction, " ",
+                    std::to_string(Word(reply, 0)));
+        return;
+    }
+    // The library's own test of the protocol identifier, both bytes nonzero.
+    if (!rtu && reply[2] != 0 && reply[3] != 0) {
+        AppendParts(text, " ", words.notAFrame);
+        return;
+    }
+    const int function = request[pdu];
+    const int answered = reply[pdu];
+    if (answered == (function | kExceptionBit)) {
+        const int code = reply[pdu + 1];
+        AppendParts(text, " ", words.exception, " ", std::to_string(code), " ",
+                    ExceptionName(code));
+    } else if (answered != function) {
+        AppendParts(text, " ", words.reply, " FC", std::to_string(answered));
+    }
 }
 
 }  // namespace
 
 std::u16string DecodeExchange(const WireFrames& frames, int headerLength,
                               const TrafficWords& words) {
-    const auto& request = frames.sent;
+    const Frame& request = frames.sent;
     const std::size_t pdu = static_cast<std::size_t>(headerLength);
     if (headerLength < 1 || request.size() <= pdu) return {};
     const int function = request[pdu];
@@ -59,16 +135,11 @@ std::u16string DecodeExchange(const WireFrames& frames, int headerLength,
             AppendParts(text, " ", words.address, " ", address, " ", words.quantity, " ",
                         std::to_string(Word(request, pdu + 3)));
         } else if (HasAddressAndValue(function)) {
-            char value[16];
+            char value[kWordDigits + 1];
             std::snprintf(value, sizeof value, "%04X", Word(request, pdu + 3));
             AppendParts(text, " ", words.address, " ", address, " ", words.value, " ", value);
         }
     }
-    const auto& response = frames.received;
-    if (response.size() > pdu + 1 && (response[pdu] & kExceptionBit) != 0) {
-        const int code = response[pdu + 1];
-        AppendParts(text, " ", words.exception, " ", std::to_string(code), " ",
-                    ExceptionName(code));
-    }
+    if (!frames.received.empty()) AppendReplyReading(text, request, frames.received, pdu, words);
     return text;
 }

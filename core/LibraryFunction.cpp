@@ -25,6 +25,18 @@ constexpr LibraryFunctionRow kFunctions[] = {
     {F::WriteRegisters, "modbus_write_registers", S::MultipleWrite},
     {F::SetResponseTimeout, "modbus_set_response_timeout", S::ReturnValue},
     {F::SetByteTimeout, "modbus_set_byte_timeout", S::ReturnValue},
+    {F::NewTcpPi, "modbus_new_tcp_pi", S::Creation},
+    {F::ReportSlaveId, "modbus_report_slave_id", S::Exchange},
+    {F::MaskWriteRegister, "modbus_mask_write_register", S::SingleWrite},
+    {F::WriteAndReadRegisters, "modbus_write_and_read_registers", S::Read},
+    {F::SendRawRequest, "modbus_send_raw_request", S::RawSend},
+    {F::ReceiveConfirmation, "modbus_receive_confirmation", S::RawReceive},
+    {F::RtuSetSerialMode, "modbus_rtu_set_serial_mode", S::ReturnValue},
+    {F::RtuGetSerialMode, "modbus_rtu_get_serial_mode", S::ReturnValue},
+    {F::RtuSetRts, "modbus_rtu_set_rts", S::ReturnValue},
+    {F::RtuGetRts, "modbus_rtu_get_rts", S::ReturnValue},
+    {F::RtuSetRtsDelay, "modbus_rtu_set_rts_delay", S::ReturnValue},
+    {F::RtuGetRtsDelay, "modbus_rtu_get_rts_delay", S::ReturnValue},
 };
 
 constexpr bool InEnumerationOrder() {
@@ -34,7 +46,7 @@ constexpr bool InEnumerationOrder() {
     return true;
 }
 static_assert(InEnumerationOrder());
-static_assert(std::size(kFunctions) == static_cast<std::size_t>(F::SetByteTimeout) + 1);
+static_assert(std::size(kFunctions) == static_cast<std::size_t>(F::RtuGetRtsDelay) + 1);
 
 }  // namespace
 

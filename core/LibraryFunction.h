@@ -22,6 +22,19 @@ enum class LibraryFunction : std::uint8_t {
     WriteRegisters,
     SetResponseTimeout,
     SetByteTimeout,
+    // The window of further calls'.
+    NewTcpPi,
+    ReportSlaveId,
+    MaskWriteRegister,
+    WriteAndReadRegisters,
+    SendRawRequest,
+    ReceiveConfirmation,
+    RtuSetSerialMode,
+    RtuGetSerialMode,
+    RtuSetRts,
+    RtuGetRts,
+    RtuSetRtsDelay,
+    RtuGetRtsDelay,
 };
 
 // What a function's call reports, which decides its status line's form and what its record holds.
@@ -32,6 +45,9 @@ enum class CallShape : std::uint8_t {
     Read,           // a count of values read into a buffer
     SingleWrite,    // one value written: 1 on success
     MultipleWrite,  // a count of values written from a buffer
+    Exchange,       // a request and its answer, whose byte count it returns
+    RawSend,        // bytes sent as they are: the count sent
+    RawReceive,     // bytes taken as they come: the count taken
 };
 
 struct LibraryFunctionRow {
@@ -49,5 +65,12 @@ inline const char* FunctionName(LibraryFunction function) {
 // A data call reaches the slave: its start address is checked and the line emptied before it.
 inline bool IsDataCall(CallShape shape) {
     return shape == CallShape::Read || shape == CallShape::SingleWrite ||
-           shape == CallShape::MultipleWrite;
+           shape == CallShape::MultipleWrite || shape == CallShape::Exchange;
+}
+
+// Whatever a call would take for its answer that is in the line before it, is discarded first.
+// A raw request names its slave in its own bytes, and is sent whatever the context's; a
+// confirmation is what the line holds, and is taken as it is.
+inline bool EmptiesLineFirst(CallShape shape) {
+    return IsDataCall(shape) || shape == CallShape::RawSend;
 }

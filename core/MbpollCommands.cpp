@@ -25,6 +25,10 @@ constexpr int kHighestSlave = 255;
 constexpr int kHighestAddress = 0xFFFF;
 constexpr std::uint64_t kMicrosecondsPerSecond = 1000000;
 
+bool IsTcpCreation(LibraryFunction creation) {
+    return creation == LibraryFunction::NewTcp || creation == LibraryFunction::NewTcpPi;
+}
+
 // The link a row's call was made on, as the calls before it left it.
 struct RowLink {
     const CallRecord* creation = nullptr;  // the creation of the context, null for none
@@ -37,7 +41,7 @@ RowLink LinkOfRow(std::span<const CallRecord> session, std::size_t row) {
     const std::optional<std::size_t> creation = CreationOfRow(session, row);
     if (!creation) return link;
     link.creation = &session[*creation];
-    if (link.creation->function == LibraryFunction::NewTcp) link.slave = MODBUS_TCP_SLAVE;
+    if (IsTcpCreation(link.creation->function)) link.slave = MODBUS_TCP_SLAVE;
     for (std::size_t i = *creation + 1; i < row; ++i) {
         const CallRecord& record = session[i];
         if (!record.reachedLibrary || record.ret == -1) continue;  // a failed set changes nothing
@@ -121,12 +125,24 @@ std::optional<DataKind> KindOf(LibraryFunction function) {
     }
 }
 
+// The calls every mbpoll command makes on its own around its data call.
+bool MbpollMakesItWithin(LibraryFunction function) {
+    const CallShape shape = FunctionRow(function).shape;
+    return shape == CallShape::Creation || shape == CallShape::NoResult ||
+           function == LibraryFunction::SetSlave || function == LibraryFunction::Connect ||
+           function == LibraryFunction::SetResponseTimeout ||
+           function == LibraryFunction::SetByteTimeout;
+}
+
 // The options that name the link, or why mbpoll cannot name it.
 std::string LinkOptions(const RowLink& link, std::string* reason) {
     const CallRecord& creation = *link.creation;
     const CallArguments& a = creation.arguments;
     if (creation.function == LibraryFunction::NewTcp) {
         return "-m tcp -a " + std::to_string(link.slave) + " -p " + std::to_string(a.port);
+    }
+    if (creation.function == LibraryFunction::NewTcpPi) {
+        return "-m tcp -a " + std::to_string(link.slave) + " -p " + ShellWord(a.service);
     }
     const char* parity = ParityName(a.parity);
     if (link.slave == kSlaveUnset) {
@@ -195,7 +211,10 @@ std::string RowLine(const CallRecord& record, std::size_t index, const RowLink& 
     const std::string row =
         "# row " + std::to_string(index + 1) + ", " + FunctionName(record.function) + ": ";
     const std::optional<DataKind> kind = KindOf(record.function);
-    if (!kind) return row + "no data call; mbpoll makes it within each command\n";
+    if (!kind && MbpollMakesItWithin(record.function)) {
+        return row + "no data call; mbpoll makes it within each command\n";
+    }
+    if (!kind) return row + "mbpoll cannot express it: mbpoll makes no such call\n";
     std::string reason = DataCallReason(record, *kind, link);
     std::string options;
     if (reason.empty()) options = LinkOptions(link, &reason);

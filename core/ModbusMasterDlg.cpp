@@ -61,8 +61,7 @@ const MessageMap* CModbusMasterDlg::GetMessageMap() const {
 }
 
 int CModbusMasterDlg::DecimalFieldValue(const CWnd& field) {
-    field.GetWindowTextW(m_fieldText, kFieldTextCapacity);
-    return wcstol(m_fieldText, nullptr, 10);
+    return ::DecimalFieldValue(field, m_fieldText);
 }
 
 void CModbusMasterDlg::MakeCall(const CallRequest& request) {

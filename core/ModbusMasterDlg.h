@@ -8,10 +8,10 @@
 #include <cstdint>
 
 #include "CallPath.h"
+#include "DecimalField.h"
 #include "platform/sys/LibModbus.h"
 #include "platform/ui/Dialog.h"
 
-inline constexpr int kFieldTextCapacity = 100;
 inline constexpr int kDataTextCapacity = 5000;
 
 // The window's library calls go through m_calls, which keeps their outcome in the members below.

@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <span>
+#include <string>
 
 #include "platform/crt/WideText.h"
 
 inline constexpr int kBitDigits = 1;       // "%x "
 inline constexpr int kRegisterDigits = 4;  // "%04x "
+inline constexpr int kByteDigits = 2;      // "%02x "
 
 // Writes the values into text one after another as far as capacity allows: a value that does
 // not fit whole is cut, and the text always ends in a terminator. Returns the length written.
@@ -43,4 +46,13 @@ std::size_t FormatReadValues(WCHAR* text, std::size_t capacity, const Element* v
     }
     text[length] = 0;
     return length;
+}
+
+// The values as one text, every one whole: room for the most digits of each and its blank.
+template <typename Element>
+std::u16string ReadDisplayText(std::span<const Element> values, int minDigits) {
+    std::u16string text(values.size() * (2 * sizeof(Element) + 1) + 1, u'\0');
+    text.resize(FormatReadValues(text.data(), text.size(), values.data(),
+                                 static_cast<int>(values.size()), minDigits));
+    return text;
 }

@@ -9,6 +9,14 @@
 
 namespace {
 
+constexpr int kLastAddress = 65535;
+// The longest texts snprintf writes here, with room to spare: a reference, a float, a register's
+// line or a pair's part of it, a bit's line.
+constexpr std::size_t kReferenceCapacity = 16;
+constexpr std::size_t kFloatTextCapacity = 48;
+constexpr std::size_t kRegisterLineCapacity = 160;
+constexpr std::size_t kBitLineCapacity = 64;
+
 constexpr WordOrder kOrders[] = {WordOrder::ABCD, WordOrder::CDAB, WordOrder::BADC,
                                  WordOrder::DCBA};
 constexpr const char* kOrderNames[] = {"ABCD", "CDAB", "BADC", "DCBA"};
@@ -49,15 +57,20 @@ std::u16string Heading(ReadTable table, int address, std::size_t count, const st
     return text;
 }
 
-// "40001 (0)": a value's reference, then its PDU address.
+// "40001 (0)": a value's reference, then its PDU address. A read near the end can ask for values
+// past the last address, which has none after it: those count on from it, "465536 (65535) + 1".
 std::string Label(ReadTable table, int address) {
-    return ReferenceOf(table, address) + " (" + std::to_string(address) + ")";
+    const int beyond = address - kLastAddress;
+    const int at = beyond > 0 ? kLastAddress : address;
+    std::string label = ReferenceOf(table, at) + " (" + std::to_string(at) + ")";
+    if (beyond > 0) label += " + " + std::to_string(beyond);
+    return label;
 }
 
 }  // namespace
 
 std::string ReferenceOf(ReadTable table, int address) {
-    char text[16];
+    char text[kReferenceCapacity];
     std::snprintf(text, sizeof text, "%c%04d", RowOf(table).digit, address + 1);
     return text;
 }
@@ -75,7 +88,7 @@ std::uint64_t Combined(std::span<const std::uint16_t> registers, WordOrder order
 
 std::string FloatText(double value, bool single) {
     if (std::isnan(value)) return "NaN";
-    char text[48];
+    char text[kFloatTextCapacity];
     const auto result = single ? std::to_chars(text, text + sizeof text, static_cast<float>(value))
                                : std::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
@@ -85,7 +98,7 @@ std::u16string FormatRegisterValues(ReadTable table, int address,
                                     std::span<const std::uint16_t> registers,
                                     const TrafficWords& words) {
     std::u16string text = Heading(table, address, registers.size(), words.registers, words);
-    char line[160];
+    char line[kRegisterLineCapacity];
     for (std::size_t i = 0; i < registers.size(); ++i) {
         const std::uint16_t value = registers[i];
         const int at = address + static_cast<int>(i);
@@ -127,7 +140,7 @@ std::u16string FormatRegisterValues(ReadTable table, int address,
 std::u16string FormatBitValues(ReadTable table, int address, std::span<const std::uint8_t> bits,
                                const TrafficWords& words) {
     std::u16string text = Heading(table, address, bits.size(), words.bits, words);
-    char line[64];
+    char line[kBitLineCapacity];
     for (std::size_t i = 0; i < bits.size(); ++i) {
         const int at = address + static_cast<int>(i);
         std::snprintf(line, sizeof line, "%s: %d\r\n", Label(table, at).c_str(),

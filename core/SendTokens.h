@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "HexDigit.h"
 #include "platform/crt/Conversion.h"
 
 inline constexpr WCHAR kTokenDelimiters[] = u" ";
@@ -18,11 +19,7 @@ inline LONG SendTokenValue(const WCHAR* token) {
     LONG value = 0;
     const WCHAR* p = token;
     for (; p != token + kDirectDigits; ++p) {
-        const WCHAR c = *p;
-        const int digit = c >= u'0' && c <= u'9'   ? c - u'0'
-                          : c >= u'a' && c <= u'f' ? c - u'a' + 10
-                          : c >= u'A' && c <= u'F' ? c - u'A' + 10
-                                                   : -1;
+        const int digit = HexDigitValue(*p);
         if (digit < 0) break;
         value = value * kTokenBase + digit;
     }

@@ -155,6 +155,28 @@ std::string CallExpression(const CallRecord& record) {
         case LibraryFunction::SetResponseTimeout:
         case LibraryFunction::SetByteTimeout:
             return CallText(f, {"ctx", Number(a.seconds), Number(a.microseconds)});
+        case LibraryFunction::NewTcpPi:
+            return CallText(f, {CStringLiteral(a.node), CStringLiteral(a.service)});
+        case LibraryFunction::ReportSlaveId:
+            return CallText(f, {"ctx", Number(a.count), "identity"});
+        case LibraryFunction::MaskWriteRegister:
+            return CallText(f, {"ctx", Number(a.address), HexWord(a.andMask), HexWord(a.orMask)});
+        case LibraryFunction::WriteAndReadRegisters:
+            return CallText(f, {"ctx", Number(a.writeAddress), Number(a.writeCount), "values",
+                                Number(a.address), Number(a.count), "registers"});
+        case LibraryFunction::SendRawRequest:
+            return CallText(f, {"ctx", "values", Number(a.count)});
+        case LibraryFunction::ReceiveConfirmation:
+            return CallText(f, {"ctx", "confirmation"});
+        case LibraryFunction::RtuSetSerialMode:
+        case LibraryFunction::RtuSetRts:
+            return CallText(f, {"ctx", Number(a.mode)});
+        case LibraryFunction::RtuSetRtsDelay:
+            return CallText(f, {"ctx", Number(a.rtsDelay)});
+        case LibraryFunction::RtuGetSerialMode:
+        case LibraryFunction::RtuGetRts:
+        case LibraryFunction::RtuGetRtsDelay:
+            return CallText(f, {"ctx"});
     }
     return {};
 }
@@ -171,6 +193,23 @@ std::string ArrayInitializer(const std::vector<Element>& values, Format format) 
     }
     text += '}';
     return text;
+}
+
+// The window's guard of a data call, as C: its start addresses and counts, and for the one call
+// that reads a null context, the context.
+std::string Guard(const CallRecord& record) {
+    const CallArguments& a = record.arguments;
+    const CallShape shape = FunctionRow(record.function).shape;
+    const bool takesCount = shape == CallShape::Read || shape == CallShape::MultipleWrite;
+    std::string guard =
+        "may_call(ctx, " + Number(a.address) + ", " + Number(takesCount ? a.count : 0) + ")";
+    if (record.function == LibraryFunction::WriteAndReadRegisters) {
+        guard += " && may_call(ctx, " + Number(a.writeAddress) + ", " + Number(a.writeCount) + ")";
+    }
+    if (record.function == LibraryFunction::MaskWriteRegister) {
+        guard = "(ctx != NULL || (errno = EINVAL, 0)) && " + guard;
+    }
+    return guard;
 }
 
 // What a call's return value must be for the window to have called it a success.
@@ -217,6 +256,8 @@ private:
     bool guards_ = false;
     bool bits_ = false;
     bool registers_ = false;
+    bool identity_ = false;
+    bool confirmation_ = false;
 };
 
 void ProgramWriter::Write(const CallRecord& record, int number, bool setsUp) {
@@ -278,15 +319,25 @@ void ProgramWriter::WriteReturnValue(const CallRecord& record, int number) {
     std::string call = CallExpression(record);
     if (IsDataCall(shape)) {
         guards_ = true;
-        const int count = shape == CallShape::SingleWrite ? 1 : a.count;
-        call =
-            "may_call(ctx, " + Number(a.address) + ", " + Number(count) + ") ? " + call + " : -1";
+        call = Guard(record) + " ? " + call + " : -1";
+    } else if (EmptiesLineFirst(shape)) {
+        body_ += "    if (ctx != NULL)\n        modbus_flush(ctx);\n";
     }
-    if (record.function == LibraryFunction::WriteBits) {
+    if (record.function == LibraryFunction::ReportSlaveId) {
+        identity_ = true;
+    } else if (record.function == LibraryFunction::ReceiveConfirmation) {
+        confirmation_ = true;
+    }
+    if (record.function == LibraryFunction::SendRawRequest) {
+        body_ += "    {\n        static const uint8_t values[] = " +
+                 ArrayInitializer(record.bytes, [](unsigned v) { return Number(v); }) +
+                 ";\n        ret = " + call + ";\n    }\n";
+    } else if (record.function == LibraryFunction::WriteBits) {
         body_ += "    {\n        static const uint8_t values[] = " +
                  ArrayInitializer(record.writtenBits, [](unsigned v) { return Number(v); }) +
                  ";\n        ret = " + call + ";\n    }\n";
-    } else if (record.function == LibraryFunction::WriteRegisters) {
+    } else if (record.function == LibraryFunction::WriteRegisters ||
+               record.function == LibraryFunction::WriteAndReadRegisters) {
         body_ += "    {\n        static const uint16_t values[] = " +
                  ArrayInitializer(record.writtenRegisters, HexWord) + ";\n        ret = " + call +
                  ";\n    }\n";
@@ -332,6 +383,8 @@ std::string ProgramWriter::Declarations() const {
     if (returnValues_) text += "    int ret;\n";
     if (bits_) text += "    uint8_t bits[MODBUS_MAX_READ_BITS];\n";
     if (registers_) text += "    uint16_t registers[MODBUS_MAX_READ_REGISTERS];\n";
+    if (identity_) text += "    uint8_t identity[MODBUS_MAX_PDU_LENGTH];\n";
+    if (confirmation_) text += "    uint8_t confirmation[MODBUS_TCP_MAX_ADU_LENGTH];\n";
     return text;
 }
 

@@ -18,9 +18,16 @@ std::string HexBytes(const std::vector<std::uint8_t>& bytes) {
     return text;
 }
 
+namespace {
+
+// The time, function and duration: under 40 characters but for the function's name.
+constexpr std::size_t kHeadCapacity = 96;
+
+}  // namespace
+
 std::u16string TrafficRow(const CallRecord& record, const WireFrames& frames, int headerLength,
                           const TrafficWords& words) {
-    char head[96];
+    char head[kHeadCapacity];
     const long long micros = record.duration.count();
     std::snprintf(head, sizeof head, "%02d:%02d:%02d.%03d  %s  %lld.%03lld ms  ",
                   record.started.hour, record.started.minute, record.started.second,
@@ -35,7 +42,8 @@ std::u16string TrafficRow(const CallRecord& record, const WireFrames& frames, in
     const std::u16string decoded = DecodeExchange(frames, headerLength, words);
     if (!decoded.empty()) AppendParts(row, "  ", decoded);
     if (!frames.sent.empty()) {
-        AppendParts(row, "  ", words.sent, " ", HexBytes(frames.sent));
+        const std::u16string& sent = frames.requestSent ? words.sent : words.notSent;
+        AppendParts(row, "  ", sent, " ", HexBytes(frames.sent));
     }
     if (!frames.received.empty()) {
         AppendParts(row, "  ", words.received, " ", HexBytes(frames.received));

@@ -27,5 +27,11 @@ struct TrafficWords {
     std::u16string value;
     std::u16string exception;
     std::u16string sent;
+    std::u16string notSent;  // a request the library printed but did not send
     std::u16string received;
+    // What a reply is when it is not the answer asked for.
+    std::u16string reply;
+    std::u16string transaction;
+    std::u16string notAFrame;
+    std::u16string badCrc;
 };

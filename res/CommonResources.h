@@ -47,7 +47,7 @@ struct BilingualControl {
 enum class Language { English, Japanese };
 
 template <std::size_t N>
-constexpr std::array<DialogControl, N> InLanguage(const BilingualControl (&rows)[N],
+constexpr std::array<DialogControl, N> InLanguage(const std::array<BilingualControl, N>& rows,
                                                   Language language) {
     std::array<DialogControl, N> controls{};
     for (std::size_t i = 0; i < N; ++i) {
@@ -57,6 +57,12 @@ constexpr std::array<DialogControl, N> InLanguage(const BilingualControl (&rows)
         if (rows[i].japaneseRect.cx != 0) controls[i].rect = rows[i].japaneseRect;
     }
     return controls;
+}
+
+template <std::size_t N>
+constexpr std::array<DialogControl, N> InLanguage(const BilingualControl (&rows)[N],
+                                                  Language language) {
+    return InLanguage(std::to_array(rows), language);
 }
 
 // A string resource in both languages.

@@ -1,12 +1,13 @@
 // The four resource sets: one program's master template in one language, its About box, its
-// About item, the traffic window with its item and its words, and the program icon. Only the
-// texts tell the sets apart.
+// About item, the traffic window with its item and its words, the program's window of further
+// calls with its item, and the program icon. Only the texts tell the sets apart.
 
 #include "ResourceSets.h"
 
 #include <algorithm>
 
 #include "LinetapMaster.h"
+#include "MoreCallsWindow.h"
 #include "NettapMaster.h"
 #include "TrafficWindow.h"
 
@@ -48,16 +49,23 @@ constexpr BuildTexts kLinetapJapanese{Language::Japanese,
                                       u"Modbus/RTU マスタ",
                                       u"Linetapについて(&A)..."};
 
-// The traffic window's caption and its window-menu item, which differ by language only.
-struct TrafficTexts {
+// A window beside the master window: its caption and its window-menu item, which differ by
+// language only.
+struct WindowTexts {
     const WCHAR* caption;
     const WCHAR* item;
 };
 
-constexpr TrafficTexts TrafficTextsIn(Language language) {
+constexpr WindowTexts TrafficTextsIn(Language language) {
     return language == Language::English
-               ? TrafficTexts{u"Traffic and values", u"Traffic and values..."}
-               : TrafficTexts{u"通信ログと値", u"通信ログと値..."};
+               ? WindowTexts{u"Traffic and values", u"Traffic and values..."}
+               : WindowTexts{u"通信ログと値", u"通信ログと値..."};
+}
+
+constexpr WindowTexts MoreCallsTextsIn(Language language) {
+    return language == Language::English
+               ? WindowTexts{u"More calls", u"M&ore calls..."}
+               : WindowTexts{u"その他の呼び出し", u"その他の呼び出し(&O)..."};
 }
 
 // One string table of two parts.
@@ -70,7 +78,8 @@ constexpr std::array<StringResource, N + M> Joined(const std::array<StringResour
     return strings;
 }
 
-template <const auto& kRows, const auto& kLayout, short kHeight, const BuildTexts& kTexts>
+template <const auto& kRows, const auto& kLayout, short kHeight, const auto& kMoreCallsRows,
+          short kMoreCallsHeight, const BuildTexts& kTexts>
 const ResourceModule& Resources() {
     static constexpr auto kMasterControls = InLanguage(kRows, kTexts.language);
     static_assert(rc::ControlIdsDistinct(kMasterControls), "a master control ID is repeated");
@@ -84,15 +93,23 @@ const ResourceModule& Resources() {
 
     static constexpr auto kTrafficControls = InLanguage(traffic_window::kControls, kTexts.language);
     static_assert(rc::ControlIdsDistinct(kTrafficControls), "a traffic window ID is repeated");
-    static constexpr TrafficTexts kTraffic = TrafficTextsIn(kTexts.language);
+    static constexpr WindowTexts kTraffic = TrafficTextsIn(kTexts.language);
     static constexpr DialogTemplate kTrafficDialog =
         traffic_window::Dialog(kTraffic.caption, kTrafficControls);
 
+    static constexpr auto kMoreCallsControls = InLanguage(kMoreCallsRows, kTexts.language);
+    static_assert(rc::ControlIdsDistinct(kMoreCallsControls),
+                  "an ID of the window of further calls is repeated");
+    static constexpr WindowTexts kMoreCalls = MoreCallsTextsIn(kTexts.language);
+    static constexpr DialogTemplate kMoreCallsDialog =
+        more_calls_window::Dialog(kMoreCalls.caption, kMoreCallsHeight, kMoreCallsControls);
+
     static constexpr const DialogTemplate* kDialogs[] = {&kMasterDialog, &kAboutBox,
-                                                         &kTrafficDialog};
+                                                         &kTrafficDialog, &kMoreCallsDialog};
     static constexpr auto kStrings =
-        Joined(std::array<StringResource, 2>{{{IDS_ABOUTBOX, kTexts.aboutItem},
-                                              {IDS_TRAFFIC, kTraffic.item}}},
+        Joined(std::array<StringResource, 3>{{{IDS_ABOUTBOX, kTexts.aboutItem},
+                                              {IDS_TRAFFIC, kTraffic.item},
+                                              {IDS_MORE_CALLS, kMoreCalls.item}}},
                InLanguage(traffic_window::kWords, kTexts.language));
     static constexpr IconResource kIcons[] = {kMainFrameIcon};
     static constexpr ResourceModule kResources{kTexts.languageId, kDialogs, kStrings, kIcons};
@@ -103,20 +120,24 @@ const ResourceModule& Resources() {
 
 const ResourceModule& NettapEnglishResources() {
     return Resources<nettap_master::kControls, nettap_master::kLayout, nettap_master::kHeight,
+                     more_calls_window::kNettapControls, more_calls_window::kNettapHeight,
                      kNettapEnglish>();
 }
 
 const ResourceModule& NettapJapaneseResources() {
     return Resources<nettap_master::kControls, nettap_master::kLayout, nettap_master::kHeight,
+                     more_calls_window::kNettapControls, more_calls_window::kNettapHeight,
                      kNettapJapanese>();
 }
 
 const ResourceModule& LinetapEnglishResources() {
     return Resources<linetap_master::kControls, linetap_master::kLayout, linetap_master::kHeight,
+                     more_calls_window::kLinetapControls, more_calls_window::kLinetapHeight,
                      kLinetapEnglish>();
 }
 
 const ResourceModule& LinetapJapaneseResources() {
     return Resources<linetap_master::kControls, linetap_master::kLayout, linetap_master::kHeight,
+                     more_calls_window::kLinetapControls, more_calls_window::kLinetapHeight,
                      kLinetapJapanese>();
 }

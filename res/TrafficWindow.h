@@ -62,6 +62,11 @@ inline constexpr BilingualString kWords[] = {
     {IDS_WORD_EXCEPTION, u"exception", u"例外"},
     {IDS_WORD_SENT, u"sent", u"送信"},
     {IDS_WORD_RECEIVED, u"received", u"受信"},
+    {IDS_WORD_NOT_SENT, u"not sent", u"未送信"},
+    {IDS_WORD_REPLY, u"reply", u"応答"},
+    {IDS_WORD_TRANSACTION, u"transaction", u"トランザクション"},
+    {IDS_WORD_NOT_A_FRAME, u"not a whole frame", u"完全なフレームではない"},
+    {IDS_WORD_BAD_CRC, u"bad CRC", u"CRC 不一致"},
 };
 // clang-format on
 

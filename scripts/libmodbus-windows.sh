@@ -6,7 +6,8 @@
 # entry made from the machine's own apt sources, which is removed again when this script ends,
 # however it ends; nothing of it enters the repository. One mend for Windows is applied to it
 # (libmodbus-windows-connect.patch): a refused connection is reported in select's exception set
-# there, which libmodbus does not watch, so it waited out its time-out and lost the refusal.
+# there, which libmodbus does not watch, so it waited out its time-out and lost the refusal; and
+# a closed COM port's handle is forgotten, so that no later call uses a value Windows gave again.
 set -euo pipefail
 prefix=$(realpath -m "$1")
 mend=$(cd "$(dirname "$0")" && pwd)/libmodbus-windows-connect.patch

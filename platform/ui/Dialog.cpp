@@ -18,10 +18,11 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pP
 
 CDialog::~CDialog() {
     // The deriving classes, and the controls they bound, are gone by now: the window is let go
-    // of without reaching back into them.
-    if (m_window == nullptr) return;
-    backend::ReleaseHost(m_window);
-    m_boundControls.clear();
+    // of without reaching back into them. The windows it owns go with it, first.
+    if (m_window != nullptr) {
+        backend::ReleaseHost(m_window);
+        m_boundControls.clear();
+    }
     DestroyWindow();
 }
 
@@ -32,7 +33,15 @@ BOOL CDialog::CreateWindow(bool modal) {
         m_systemMenu.m_window = window;
         return OnInitDialog() != FALSE;
     };
-    return backend::CreateDialogWindow(m_templateId, Owner(), *this, modal, initialize) != nullptr;
+    CWnd* owner = Owner();
+    if (backend::CreateDialogWindow(m_templateId, owner != nullptr ? owner->Handle() : nullptr,
+                                    *this, modal, initialize) == nullptr) {
+        return FALSE;
+    }
+    m_ownerDialog =
+        owner != nullptr && owner->Handle() != nullptr ? dynamic_cast<CDialog*>(owner) : nullptr;
+    if (m_ownerDialog != nullptr) m_ownerDialog->m_ownedDialogs.push_back(this);
+    return TRUE;
 }
 
 BOOL CDialog::Create() {
@@ -41,7 +50,9 @@ BOOL CDialog::Create() {
 
 INT_PTR CDialog::DoModal() {
     if (!CreateWindow(true)) return -1;
-    const INT_PTR result = backend::RunModal(m_window, Owner());
+    CWnd* owner = Owner();
+    const INT_PTR result =
+        backend::RunModal(m_window, owner != nullptr ? owner->Handle() : nullptr);
     DestroyWindow();
     return result;
 }
@@ -51,6 +62,8 @@ void CDialog::EndDialog(int result) {
 }
 
 void CDialog::DestroyWindow() {
+    while (!m_ownedDialogs.empty()) m_ownedDialogs.back()->DestroyWindow();
+    LeaveOwner();
     for (CWnd* control : m_boundControls) control->m_window = nullptr;
     m_boundControls.clear();
     m_systemMenu = CMenu();
@@ -62,10 +75,16 @@ CMenu* CDialog::GetSystemMenu(BOOL /*revert*/) {
     return m_window != nullptr ? &m_systemMenu : nullptr;
 }
 
-NativeWindow* CDialog::Owner() const {
+CWnd* CDialog::Owner() const {
     // A dialog without a parent is owned by the main window, which it blocks while it runs.
-    const CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
-    return owner != nullptr && owner != this ? owner->Handle() : nullptr;
+    CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    return owner != this ? owner : nullptr;
+}
+
+void CDialog::LeaveOwner() {
+    if (m_ownerDialog == nullptr) return;
+    std::erase(m_ownerDialog->m_ownedDialogs, this);
+    m_ownerDialog = nullptr;
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}

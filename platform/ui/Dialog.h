@@ -60,8 +60,10 @@ private:
     friend class CDataExchange;
 
     BOOL CreateWindow(bool modal);
-    // The window that owns this one: the parent, else the main window.
-    NativeWindow* Owner() const;
+    // The window that owns this one: the parent, else the main window; null for none.
+    CWnd* Owner() const;
+    // Ends the ownership of this dialog's window by its owner's, once either goes.
+    void LeaveOwner();
     LRESULT Deliver(UINT message, WPARAM wParam, LPARAM lParam) override {
         return SendMessage(message, wParam, lParam);
     }
@@ -70,6 +72,11 @@ private:
     CWnd* m_pParentWnd;
     CMenu m_systemMenu;
     std::vector<CWnd*> m_boundControls;
+    // The dialog whose window owns this one's, and the dialogs whose windows this one owns. An
+    // owned window is destroyed before its owner's, whichever object goes first: a back end
+    // takes owned windows with their owner, and their dialogs would then reach them freed.
+    CDialog* m_ownerDialog = nullptr;
+    std::vector<CDialog*> m_ownedDialogs;
 };
 
 // The dialog class of the framework's visual manager; it looks like a plain dialog here.

@@ -33,11 +33,6 @@ using HCURSOR = HICON;
 class CDC;
 using HDC = CDC*;
 
-struct CPoint {
-    int x = 0;
-    int y = 0;
-};
-
 struct CRect {
     int left = 0;
     int top = 0;
@@ -98,7 +93,6 @@ inline constexpr UINT MF_SEPARATOR = 0x0800;
 // Window styles.
 inline constexpr DWORD WS_POPUP = 0x80000000;
 inline constexpr DWORD WS_CHILD = 0x40000000;
-inline constexpr DWORD WS_MINIMIZE = 0x20000000;
 inline constexpr DWORD WS_VISIBLE = 0x10000000;
 inline constexpr DWORD WS_CAPTION = 0x00C00000;
 inline constexpr DWORD WS_BORDER = 0x00800000;

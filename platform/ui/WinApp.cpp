@@ -30,14 +30,6 @@ void CWinApp::SetRegistryKey(const WCHAR* key) {
     m_pszRegistryKey = key;
 }
 
-void CWinApp::OnHelp() {}
-
-const MessageMap* CWinApp::GetMessageMap() const {
-    static const MessageMapEntry entries[] = {message_map::Clicked(ID_HELP, &CWinApp::OnHelp)};
-    static const MessageMap map{CCmdTarget::GetMessageMap(), entries};
-    return &map;
-}
-
 CWinApp* AfxGetApp() {
     return theOnlyApp;
 }

@@ -6,7 +6,6 @@
 #include "MessageMap.h"
 #include "Wnd.h"
 
-inline constexpr UINT ID_HELP = 0xE146;
 inline constexpr DWORD AFX_RESTART_MANAGER_SUPPORT_RESTART = 0x01;
 
 class CWinApp : public CCmdTarget {
@@ -21,15 +20,9 @@ public:
     // Names where settings would be kept; nothing is stored anywhere.
     void SetRegistryKey(const WCHAR* key);
 
-    // The help command; the programs provide no help content.
-    void OnHelp();
-
     CWnd* m_pMainWnd = nullptr;
     DWORD m_dwRestartManagerSupportFlags = 0;
     const WCHAR* m_pszRegistryKey = nullptr;  // named, never used: nothing is stored
-
-protected:
-    const MessageMap* GetMessageMap() const override;
 };
 
 CWinApp* AfxGetApp();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -124,7 +125,47 @@ TEST(SessionProgram, ACallThatReturnsOtherwiseIsNamedAndFailsTheProgram) {
     EXPECT_EQ(run.exitCode, 1);
 }
 
-CallRecord Record(LibraryFunction function, CallArguments arguments = {}, int ret = 0) {
+CallRecord Record(LibraryFunction function, CallArguments arguments = {}, int ret = 0);
+
+// Every further call, on a context whose connect was refused: each fails in the library as it
+// did, and the program says nothing else. (A confirmation is taken only on a connected context:
+// libmodbus would watch descriptor -1, which aborts the process.)
+TEST(SessionProgram, EveryFurtherCallBuildsAndFailsAsInTheSession) {
+    using F = LibraryFunction;
+    std::vector<CallRecord> calls{
+        Record(F::NewTcpPi, {.node = "127.0.0.1", .service = "1"}),
+        Record(F::Connect, {}, -1),
+        Record(F::ReportSlaveId, {.count = 16}, -1),
+        Record(F::MaskWriteRegister, {.address = 3, .andMask = 0xFF00, .orMask = 0x0012}, -1),
+        Record(F::WriteAndReadRegisters,
+               {.address = 0, .count = 2, .writeAddress = 4, .writeCount = 2}, -1),
+        Record(F::SendRawRequest, {.count = 2}, -1),
+        Record(F::RtuSetSerialMode, {.mode = MODBUS_RTU_RS485}, -1),
+        Record(F::RtuGetSerialMode, {}, -1),
+        Record(F::RtuSetRts, {.mode = MODBUS_RTU_RTS_UP}, -1),
+        Record(F::RtuGetRts, {}, -1),
+        Record(F::RtuSetRtsDelay, {.rtsDelay = 100}, -1),
+        Record(F::RtuGetRtsDelay, {}, -1),
+        Record(F::Free)};
+    calls[4].writtenRegisters = {0x1234, 0x5678};
+    calls[5].bytes = {0x11, 0x03};
+    ProgramRun run;
+    const std::string source = SessionProgram(calls, {"Nettap", "2027-01-03", "3.1.6"});
+    ASSERT_EQ(BuiltAndRun(source, &run), "") << source;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 13);
+    EXPECT_EQ(run.out.rfind("errno = 0 : No error\nret = -1 : Connection refused\n", 0), 0u);
+    EXPECT_NE(source.find("modbus_mask_write_register(ctx, 3, 0xFF00, 0x0012)"), std::string::npos);
+    EXPECT_NE(source.find("modbus_write_and_read_registers(ctx, 4, 2, values, 0, 2, registers)"),
+              std::string::npos);
+    // And one that takes a confirmation builds too.
+    calls[5] = Record(F::ReceiveConfirmation, {}, -1);
+    const CProgram confirming(SessionProgram(std::span(calls).first(6), {"Nettap", "", ""}));
+    EXPECT_TRUE(confirming.Built()) << confirming.Diagnostics();
+}
+
+CallRecord Record(LibraryFunction function, CallArguments arguments, int ret) {
     CallRecord record;
     record.function = function;
     record.arguments = std::move(arguments);

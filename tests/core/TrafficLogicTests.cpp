@@ -14,57 +14,76 @@
 #include "core/TrafficRow.h"
 #include "core/WholeNumber.h"
 #include "core/WireTrace.h"
+#include "tests/core/TestTrafficWords.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The words as the two languages' string tables give them.
-const TrafficWords kEnglish{.coils = u"Coils",
-                            .discreteInputs = u"Discrete inputs",
-                            .inputRegisters = u"Input registers",
-                            .holdingRegisters = u"Holding registers",
-                            .pduAddress = u"PDU address",
-                            .reference = u"reference",
-                            .registers = u"registers",
-                            .bits = u"bits",
-                            .thirtyTwoBits = u", 32 bits:",
-                            .sixtyFourBitFloat = u", 64-bit float:",
-                            .asciiLead = u"ASCII:",
-                            .unit = u"unit",
-                            .address = u"address",
-                            .quantity = u"quantity",
-                            .value = u"value",
-                            .exception = u"exception",
-                            .sent = u"sent",
-                            .received = u"received"};
-const TrafficWords kJapanese{.coils = u"コイル",
-                             .discreteInputs = u"ディスクリート入力",
-                             .inputRegisters = u"入力レジスタ",
-                             .holdingRegisters = u"保持レジスタ",
-                             .pduAddress = u"PDU アドレス",
-                             .reference = u"参照番号",
-                             .registers = u"レジスタ",
-                             .bits = u"ビット",
-                             .thirtyTwoBits = u", 32 ビット:",
-                             .sixtyFourBitFloat = u", 64 ビット浮動小数点:",
-                             .asciiLead = u"ASCII 文字:",
-                             .unit = u"ユニット",
-                             .address = u"アドレス",
-                             .quantity = u"個数",
-                             .value = u"値",
-                             .exception = u"例外",
-                             .sent = u"送信",
-                             .received = u"受信"};
+struct TraceRow {
+    const char* name;
+    const char* trace;
+    Bytes sent;
+    bool requestSent;
+    Bytes received;
+};
 
-TEST(WireTrace, TakesTheBytesSentAndReceivedFromAmongTheTracesOtherLines) {
-    const WireFrames frames = ParseWireTrace(
-        "Bytes flushed (0)\n[00][01][00][00][00][06][FF][03][00][00][00][05]\n"
-        "Waiting for a confirmation...\n<00><01><00><00><00><07><FF><03><04><12><AB>\n"
-        "<cd><EF>\nERROR Connection timed out: select\n[X1]<1>[123]");
-    EXPECT_EQ(frames.sent, (Bytes{0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 5}));
-    EXPECT_EQ(frames.received, (Bytes{0, 1, 0, 0, 0, 7, 0xFF, 3, 4, 0x12, 0xAB, 0xCD, 0xEF}));
+class Trace : public testing::TestWithParam<TraceRow> {};
+
+TEST_P(Trace, TakesOnlyTheLibrarysRequestAndReplyLines) {
+    const TraceRow& row = GetParam();
+    const WireFrames frames = ParseWireTrace(row.trace);
+    EXPECT_EQ(frames.sent, row.sent);
+    EXPECT_EQ(frames.requestSent, row.requestSent);
+    EXPECT_EQ(frames.received, row.received);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Trace,
+    testing::Values(
+        TraceRow{"AnExchangeAmongOtherLines",
+                 "Bytes flushed (0)\n[00][01][00][00][00][06][FF][03][00][00][00][02]\n"
+                 "Waiting for a confirmation...\n<00><01><00><00><00><07><FF><03><04><12><AB>"
+                 "<cd><EF>\n[X1]<1>[123]\n",
+                 {0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 2},
+                 true,
+                 {0, 1, 0, 0, 0, 7, 0xFF, 3, 4, 0x12, 0xAB, 0xCD, 0xEF}},
+        // The library prints the request before it sends it.
+        TraceRow{"ARequestThatFailedToGoOut",
+                 "[00][01][00][00][00][06][FF][03][00][00][00][02]\nERROR Bad file descriptor\n",
+                 {0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 2},
+                 false,
+                 {}},
+        // stdout and stderr share one stream: the time-out's line follows the bytes read.
+        TraceRow{"APartReplyThenATimeOutOnItsLine",
+                 "[01][03][00][00][00][01][84][0A]\nWaiting for a confirmation...\n"
+                 "<01><03>ERROR Connection timed out: select\n",
+                 {1, 3, 0, 0, 0, 1, 0x84, 0x0A},
+                 true,
+                 {1, 3}},
+        // The standard error's lines ahead of the standard output's, which was buffered.
+        TraceRow{"TheErrorLineFirstAndLineEndsOfTwoCharacters",
+                 "ERROR Illegal data address\r\n[00][01][00][00][00][06][01][03][00][00][00][05]"
+                 "\r\nWaiting for a confirmation...\r\n<00><01><00><00><00><03><01><83><02>\r\n",
+                 {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
+                 true,
+                 {0, 1, 0, 0, 0, 3, 1, 0x83, 2}},
+        TraceRow{"ADevicePathLikeFrames",
+                 "Opening /dev/[41]<42> at 9600 bauds (N, 8, 1)\n[41]<42>\n",
+                 {},
+                 false,
+                 {}},
+        TraceRow{"ALaterRequestBeginsAnotherExchange",
+                 "[01]\nWaiting for a confirmation...\n<02>\n[03]\nERROR Broken pipe\n",
+                 {3},
+                 false,
+                 {}},
+        TraceRow{"RepliesOnlyAfterARequestWentOut",
+                 "Waiting for a confirmation...\n<42>\n",
+                 {},
+                 false,
+                 {}}),
+    [](const auto& info) { return info.param.name; });
 
 struct DecodeRow {
     const char* name;
@@ -77,62 +96,125 @@ struct DecodeRow {
 
 class Decode : public testing::TestWithParam<DecodeRow> {};
 
-TEST_P(Decode, ReadsUnitFunctionAddressQuantityAndException) {
+TEST_P(Decode, ReadsTheRequestAndWhatTheReplyIsAsTheLibraryTakesIt) {
     const DecodeRow& row = GetParam();
-    EXPECT_EQ(DecodeExchange({row.sent, row.received}, row.headerLength, *row.words), row.decoded);
+    EXPECT_EQ(DecodeExchange({row.sent, row.received, true}, row.headerLength, *row.words),
+              row.decoded);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Decode,
-    testing::Values(DecodeRow{"TcpRead",
-                              {0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 5},
-                              {},
-                              7,
-                              u"unit 255 FC3 address 0 quantity 5"},
-                    DecodeRow{"RtuReadWithCrc",
-                              {0x11, 1, 0x00, 0x13, 0x00, 0x25, 0x0E, 0x84},
-                              {},
-                              1,
-                              u"unit 17 FC1 address 19 quantity 37"},
-                    DecodeRow{"SingleWriteShowsItsValue",
-                              {1, 6, 0x00, 0x01, 0x00, 0x03, 0x98, 0x0B},
-                              {},
-                              1,
-                              u"unit 1 FC6 address 1 value 0003"},
-                    DecodeRow{"MultipleWrite",
-                              {0, 2, 0, 0, 0, 9, 1, 16, 0x00, 0x0A, 0x00, 0x01, 2, 0, 7},
-                              {},
-                              7,
-                              u"unit 1 FC16 address 10 quantity 1"},
-                    DecodeRow{"Exception",
-                              {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
-                              {0, 1, 0, 0, 0, 3, 1, 0x83, 2},
-                              7,
-                              u"unit 1 FC3 address 0 quantity 5 exception 2 Illegal data address"},
-                    DecodeRow{"RtuExceptionWithCrc",
-                              {1, 5, 0, 0, 0xFF, 0, 0x8C, 0x3A},
-                              {1, 0x85, 1, 0x83, 0x50},
-                              1,
-                              u"unit 1 FC5 address 0 value FF00 exception 1 Illegal function"},
-                    DecodeRow{"GatewayException",
-                              {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
-                              {0, 1, 0, 0, 0, 3, 1, 0x83, 11},
-                              7,
-                              u"unit 1 FC3 address 0 quantity 5 exception 11 Target device failed "
-                              u"to respond"},
-                    DecodeRow{"InJapaneseTheLibrarysExceptionNameStays",
-                              {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
-                              {0, 1, 0, 0, 0, 3, 1, 0x83, 2},
-                              7,
-                              u"ユニット 1 FC3 アドレス 0 個数 5 例外 2 Illegal data address",
-                              &kJapanese},
-                    DecodeRow{"JapaneseSingleWrite",
-                              {1, 6, 0x00, 0x01, 0x00, 0x03, 0x98, 0x0B},
-                              {},
-                              1,
-                              u"ユニット 1 FC6 アドレス 1 値 0003",
-                              &kJapanese},
-                    DecodeRow{"NothingSent", {}, {}, 7, u""}),
+    testing::Values(
+        DecodeRow{"TcpRead",
+                  {0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 5},
+                  {},
+                  7,
+                  u"unit 255 FC3 address 0 quantity 5"},
+        DecodeRow{"RtuReadWithCrc",
+                  {0x11, 1, 0x00, 0x13, 0x00, 0x25, 0x0E, 0x84},
+                  {},
+                  1,
+                  u"unit 17 FC1 address 19 quantity 37"},
+        DecodeRow{"SingleWriteShowsItsValue",
+                  {1, 6, 0x00, 0x01, 0x00, 0x03, 0x98, 0x0B},
+                  {},
+                  1,
+                  u"unit 1 FC6 address 1 value 0003"},
+        DecodeRow{"MultipleWrite",
+                  {0, 2, 0, 0, 0, 9, 1, 16, 0x00, 0x0A, 0x00, 0x01, 2, 0, 7},
+                  {},
+                  7,
+                  u"unit 1 FC16 address 10 quantity 1"},
+        DecodeRow{"Exception",
+                  {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
+                  {0, 1, 0, 0, 0, 3, 1, 0x83, 2},
+                  7,
+                  u"unit 1 FC3 address 0 quantity 5 exception 2 Illegal data address"},
+        DecodeRow{"RtuExceptionWithCrc",
+                  {1, 5, 0, 0, 0xFF, 0, 0x8C, 0x3A},
+                  {1, 0x85, 1, 0x83, 0x50},
+                  1,
+                  u"unit 1 FC5 address 0 value FF00 exception 1 Illegal function"},
+        DecodeRow{"GatewayException",
+                  {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
+                  {0, 1, 0, 0, 0, 3, 1, 0x83, 11},
+                  7,
+                  u"unit 1 FC3 address 0 quantity 5 exception 11 Target device failed "
+                  u"to respond"},
+        DecodeRow{"InJapaneseTheLibrarysExceptionNameStays",
+                  {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
+                  {0, 1, 0, 0, 0, 3, 1, 0x83, 2},
+                  7,
+                  u"ユニット 1 FC3 アドレス 0 個数 5 例外 2 Illegal data address",
+                  &kJapanese},
+        DecodeRow{"JapaneseSingleWrite",
+                  {1, 6, 0x00, 0x01, 0x00, 0x03, 0x98, 0x0B},
+                  {},
+                  1,
+                  u"ユニット 1 FC6 アドレス 1 値 0003",
+                  &kJapanese},
+        DecodeRow{"ExceptionOfAnotherFunction",
+                  {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
+                  {0, 1, 0, 0, 0, 3, 1, 0x81, 2},
+                  7,
+                  u"unit 1 FC3 address 0 quantity 5 reply FC129"},
+        DecodeRow{"ReplyOfAnotherFunction",
+                  {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 1},
+                  {0, 1, 0, 0, 0, 5, 1, 4, 2, 0, 7},
+                  7,
+                  u"unit 1 FC3 address 0 quantity 1 reply FC4"},
+        DecodeRow{"AnotherTransaction",
+                  {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
+                  {0, 2, 0, 0, 0, 3, 1, 0x83, 2},
+                  7,
+                  u"unit 1 FC3 address 0 quantity 5 reply transaction 2"},
+        DecodeRow{"RtuJunk",
+                  {1, 3, 0, 0, 0, 5, 0x85, 0xC9},
+                  {0x55, 0xAA, 0x13},
+                  1,
+                  u"unit 1 FC3 address 0 quantity 5 not a whole frame"},
+        DecodeRow{"TcpPartReply",
+                  {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 1},
+                  {0, 1, 0, 0, 0, 5, 1, 3, 2, 0},
+                  7,
+                  u"unit 1 FC3 address 0 quantity 1 not a whole frame"},
+        DecodeRow{"RtuExceptionWithABadCrc",
+                  {1, 3, 0, 0, 0, 5, 0x85, 0xC9},
+                  {1, 0x83, 2, 0xC0, 0xF2},
+                  1,
+                  u"unit 1 FC3 address 0 quantity 5 bad CRC"},
+        DecodeRow{"RtuExceptionFromAnotherSlave",
+                  {1, 3, 0, 0, 0, 5, 0x85, 0xC9},
+                  {2, 0x83, 2, 0x30, 0xF1},
+                  1,
+                  u"unit 1 FC3 address 0 quantity 5 reply unit 2"},
+        DecodeRow{"RtuRegularReplyAddsNothing",
+                  {1, 3, 0, 0, 0, 1, 0x84, 0x0A},
+                  {1, 3, 2, 0, 7, 0xF9, 0x86},
+                  1,
+                  u"unit 1 FC3 address 0 quantity 1"},
+        DecodeRow{"UndefinedCodeNamedAsTheLibraryNamesIt",
+                  {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
+                  {0, 1, 0, 0, 0, 3, 1, 0x83, 9},
+                  7,
+                  u"unit 1 FC3 address 0 quantity 5 exception 9 Unknown error 112345687"},
+        DecodeRow{"CodeZero",
+                  {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
+                  {0, 1, 0, 0, 0, 3, 1, 0x83, 0},
+                  7,
+                  u"unit 1 FC3 address 0 quantity 5 exception 0 Unknown error 112345678"},
+        DecodeRow{"CodePastTheLast",
+                  {0, 1, 0, 0, 0, 6, 1, 3, 0, 0, 0, 5},
+                  {0, 1, 0, 0, 0, 3, 1, 0x83, 12},
+                  7,
+                  u"unit 1 FC3 address 0 quantity 5 exception 12 Invalid exception code"},
+        DecodeRow{"JapaneseBadCrc",
+                  {1, 3, 0, 0, 0, 5, 0x85, 0xC9},
+                  {1, 0x83, 2, 0xC0, 0xF2},
+                  1,
+                  u"ユニット 1 FC3 アドレス 0 個数 5 CRC 不一致",
+                  &kJapanese},
+        DecodeRow{"NothingSent", {}, {}, 7, u""}),
     [](const auto& info) { return info.param.name; });
 
 CallRecord Record(LibraryFunction function, LocalTime started, int micros, const char16_t* status,
@@ -149,8 +231,8 @@ CallRecord Record(LibraryFunction function, LocalTime started, int micros, const
 TEST(TrafficRow, GivesTimeFunctionDurationStatusReadingAndBothFramesOnOneLine) {
     const CallRecord record = Record(LibraryFunction::ReadRegisters, {9, 5, 7, 42}, 2345,
                                      u"ret = 1 : No error\n", {.address = 0, .count = 1});
-    const WireFrames frames{{0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 1},
-                            {0, 1, 0, 0, 0, 5, 0xFF, 3, 2, 0xAB, 0x0C}};
+    const WireFrames frames{
+        {0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 1}, {0, 1, 0, 0, 0, 5, 0xFF, 3, 2, 0xAB, 0x0C}, true};
     EXPECT_EQ(TrafficRow(record, frames, 7, kEnglish),
               u"09:05:07.042  modbus_read_registers  2.345 ms  ret = 1 : No error  "
               u"unit 255 FC3 address 0 quantity 1  sent 00 01 00 00 00 06 FF 03 00 00 00 01  "
@@ -159,6 +241,19 @@ TEST(TrafficRow, GivesTimeFunctionDurationStatusReadingAndBothFramesOnOneLine) {
               u"09:05:07.042  modbus_read_registers  2.345 ms  ret = 1 : No error  "
               u"ユニット 255 FC3 アドレス 0 個数 1  送信 00 01 00 00 00 06 FF 03 00 00 00 01  "
               u"受信 00 01 00 00 00 05 FF 03 02 AB 0C");
+}
+
+TEST(TrafficRow, ShowsARequestThatNeverWentOutAsNotSent) {
+    const CallRecord record =
+        Record(LibraryFunction::ReadRegisters, {9, 5, 7, 42}, 31,
+               u"ret = -1 : Bad file descriptor\n", {.address = 0, .count = 1});
+    const WireFrames frames{{0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 1}, {}, false};
+    EXPECT_EQ(TrafficRow(record, frames, 7, kEnglish),
+              u"09:05:07.042  modbus_read_registers  0.031 ms  ret = -1 : Bad file descriptor  "
+              u"unit 255 FC3 address 0 quantity 1  not sent 00 01 00 00 00 06 FF 03 00 00 00 01");
+    EXPECT_EQ(TrafficRow(record, frames, 7, kJapanese),
+              u"09:05:07.042  modbus_read_registers  0.031 ms  ret = -1 : Bad file descriptor  "
+              u"ユニット 255 FC3 アドレス 0 個数 1  未送信 00 01 00 00 00 06 FF 03 00 00 00 01");
 }
 
 TEST(TrafficRow, OfACallWithoutFramesHasNoFrameParts) {
@@ -357,6 +452,23 @@ TEST(ReadValues, RegistersWithTheirWordsInJapanese) {
                     u"30010 (9), 64 ビット浮動小数点:  ABCD 0.0078125",
                     u"ASCII 文字: ?...Hi!.\r\n",
                 });
+}
+
+// A device may answer a read that runs past address 65535; no address or reference exists there.
+TEST(ReadValues, ValuesPastTheLastAddressCountOnFromIt) {
+    const std::uint16_t registers[] = {1, 2, 3};
+    ExpectLines(FormatRegisterValues(ReadTable::HoldingRegisters, 65535, registers, kEnglish),
+                {
+                    u"Holding registers: PDU address 65535, reference 465536, 3 registers\r\n",
+                    u"465536 (65535): 1  1  0x0001  0000000000000001\r\n",
+                    u"465536 (65535) + 1: 2  2  0x0002  0000000000000010\r\n",
+                    u"465536 (65535) + 2: 3  3  0x0003  0000000000000011\r\n",
+                    u"465536 (65535), 32 bits:  ABCD 65538 ",
+                });
+    const std::uint8_t bits[] = {1, 0};
+    EXPECT_EQ(FormatBitValues(ReadTable::Coils, 65535, bits, kEnglish),
+              u"Coils: PDU address 65535, reference 065536, 2 bits\r\n"
+              u"065536 (65535): 1\r\n065536 (65535) + 1: 0\r\n");
 }
 
 TEST(ReadValues, BitsAsZeroAndOneWithTheirAddresses) {

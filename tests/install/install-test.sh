@@ -114,7 +114,7 @@ done
 
 # The simulated slave's command line: help and version on stdout, a bad one in one line and 2.
 slave=bin/modbus-slave
-"$slave" --help | grep -q '^usage: modbus-slave tcp \[PORT\]'
+"$slave" --help | grep -q '^usage: modbus-slave tcp \[PORT \[ADDRESS\]\]'
 [[ $("$slave" --version) =~ ^modbus-slave\ [0-9.]+$ ]] || { echo "modbus-slave --version" >&2; exit 1; }
 while read -r arguments; do
     status=0
@@ -125,6 +125,7 @@ done <<'TABLE'
 
 serial
 tcp 65536
+tcp 1502 ::1 more
 tcp 80x
 tcp -1
 rtu 0

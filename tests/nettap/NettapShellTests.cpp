@@ -26,10 +26,12 @@ bool IsMenu(QWidget* window) {
     return qobject_cast<QMenu*>(window) != nullptr;
 }
 
-TEST_F(NettapWindowTest, WindowMenuEndsWithASeparatorThenTheTrafficAndAboutItems) {
+TEST_F(NettapWindowTest, WindowMenuEndsWithASeparatorThenTheMoreCallsTrafficAndAboutItems) {
     const auto& items = dialog_.GetSystemMenu(FALSE)->Items();
-    ASSERT_GE(items.size(), 3u);
-    EXPECT_EQ(items[items.size() - 3].flags, MF_SEPARATOR);
+    ASSERT_GE(items.size(), 4u);
+    EXPECT_EQ(items[items.size() - 4].flags, MF_SEPARATOR);
+    EXPECT_EQ(items[items.size() - 3].id, IDM_MORE_CALLS);
+    EXPECT_EQ(items[items.size() - 3].text, u"M&ore calls...");
     EXPECT_EQ(items[items.size() - 2].id, IDM_TRAFFIC);
     EXPECT_EQ(items[items.size() - 2].text, u"Traffic and values...");
     EXPECT_EQ(items.back().id, IDM_ABOUTBOX);

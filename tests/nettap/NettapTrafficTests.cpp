@@ -120,6 +120,42 @@ TEST_F(NettapTrafficTest, AnExceptionIsNamedAndAFullReadShowsItsWholeFrame) {
               QPlainTextEdit::NoWrap);
 }
 
+// The library prints a request before it sends it; a row says "sent" only of one that went out,
+// and names an exception only when the reply is one to the function asked.
+TEST_F(NettapTrafficTest, ARowTellsOnlyWhatHappenedOnTheWire) {
+    OpenTraffic();
+    Connect();
+    slave_->ScriptNext(Fault::WrongFunction);
+    ReadRegisters("0", "2");
+    EXPECT_TRUE(slave_->WaitForAnswered(1));
+    EXPECT_EQ(ReturnCode(), "ret = -1 : Invalid data\n");
+    const QString wrongFunction = Rows().back();
+    EXPECT_TRUE(wrongFunction.contains("unit 255 FC3 address 0 quantity 2 reply FC4  sent "))
+        << wrongFunction.toStdString();
+    ExpectRowOfLastExchange(wrongFunction);
+    driver_.Click(IDC_BTN_CLOSE);
+    ReadRegisters("0", "2");
+    ASSERT_EQ(ReturnCode(), "ret = -1 : Bad file descriptor\n");
+    const QString unsent = Rows().back();
+    EXPECT_TRUE(
+        unsent.contains("  unit 255 FC3 address 0 quantity 2  not sent 00 02 00 00 00 06 "
+                        "FF 03 00 00 00 02"))
+        << unsent.toStdString();
+    EXPECT_FALSE(unsent.contains("  sent ") || unsent.contains("received"));
+    EXPECT_EQ(slave_->Received(), 1);
+}
+
+// The master window's destruction takes the traffic window first, so that the traffic window's
+// own end later reaches nothing freed (AddressSanitizer's check).
+TEST_F(NettapTrafficTest, TheMasterWindowDestroyedWithTheTrafficWindowOpenDestroysItFirst) {
+    OpenTraffic();
+    Connect();
+    ReadRegisters("0", "2");
+    dialog_.DestroyWindow();
+    EXPECT_EQ(Traffic().Handle(), nullptr);
+    EXPECT_FALSE(Traffic().IsOpen());
+}
+
 TEST_F(NettapTrafficTest, KeepsTheLastThousandRows) {
     OpenTraffic();
     for (int click = 0; click < kKeptTrafficRows + 5; ++click) driver_.Click(IDC_BTN_CONNECT);

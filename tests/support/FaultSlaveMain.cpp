@@ -2,8 +2,9 @@
 // under Wine): it serves Modbus on a loopback TCP port or a pseudo-terminal, and takes its
 // script over a control connection on loopback, one line a command:
 //   rows                 the number of the table's rows over this transport
-//   row I                arms row I for the next request; answers its name and Linux's status
-//                        line, a tab between them ("-" where timing decides the status)
+//   row I|NAME           arms row I, or the row of that name, for the next request; answers its
+//                        name and Linux's status line, a tab between them ("-" where timing
+//                        decides the status)
 //   received             how many requests have come in whole
 //   answered N A C       waits until request N is answered; answers the text a read of C
 //                        registers from A shows for that reply, or "timeout"
@@ -13,6 +14,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -63,8 +66,18 @@ public:
         if (command == "rows") return std::to_string(rows_.size());
         if (command == "received") return std::to_string(slave_.Received());
         if (command == "row") {
-            std::size_t index = 0;
-            if (!(words >> index) || index >= rows_.size()) return "no such row";
+            std::string which;
+            words >> which;
+            const auto named =
+                std::find_if(rows_.begin(), rows_.end(),
+                             [&](const FaultScenario& r) { return which == r.name; });
+            std::size_t index = static_cast<std::size_t>(named - rows_.begin());
+            if (named == rows_.end() &&
+                std::from_chars(which.data(), which.data() + which.size(), index).ec !=
+                    std::errc()) {
+                return "no such row";
+            }
+            if (index >= rows_.size()) return "no such row";
             const FaultScenario& row = rows_[index];
             slave_.ScriptNext(row.fault, row.exceptionCode);
             std::string_view status = transport_ == Transport::Tcp ? row.tcpStatus : row.rtuStatus;

@@ -1,9 +1,10 @@
 #pragma once
 
-// The traffic window of a master window, for tests that drive it.
+// The windows beside a master window, for tests that drive them.
 
 #include "app/MasterShellDlg.h"
 
 struct MasterShellInspector {
     static CTrafficDlg& Traffic(CMasterShellDlg& d) { return d.m_trafficDlg; }
+    static CMoreCallsDlg& MoreCalls(CMasterShellDlg& d) { return d.m_moreCallsDlg; }
 };

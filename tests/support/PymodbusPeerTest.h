@@ -6,7 +6,9 @@
 #include <QProcess>
 #include <vector>
 
+#include "support/MasterShellInspector.h"
 #include "support/MasterWindowFixture.h"
+#include "support/MoreCallsSession.h"
 
 struct PeerStep {
     const char* what;
@@ -20,6 +22,10 @@ struct PeerStep {
 // Reads and writes of every kind against the pymodbus slave's recognisable contents, each write
 // read back, and a read the slave refuses.
 const std::vector<PeerStep>& PymodbusSession();
+
+// The window of further calls against the same contents: FC17, whose answer pymodbus lays out
+// otherwise than libmodbus documents it; FC22 and a typed write, read back by FC23.
+const std::vector<MoreCallRow>& PymodbusMoreCallsSession();
 
 template <class MasterDlg>
 class PymodbusPeerTest : public MasterWindowTest<MasterDlg> {
@@ -53,6 +59,21 @@ protected:
             if (step.dataField != 0) {
                 EXPECT_EQ(this->driver_.Text(step.dataField), step.data);
             }
+        }
+    }
+
+    // The shared steps of the window of further calls, then the program's own.
+    void RunMoreCallsSession(const std::vector<MoreCallRow>& ownSteps) {
+        this->dialog_.SendMessage(WM_SYSCOMMAND, IDM_MORE_CALLS);
+        ControlDriver more(MasterShellInspector::MoreCalls(this->dialog_));
+        std::vector<MoreCallRow> steps = PymodbusMoreCallsSession();
+        steps.insert(steps.end(), ownSteps.begin(), ownSteps.end());
+        for (const MoreCallRow& step : steps) {
+            SCOPED_TRACE(step.name);
+            for (const auto& [id, text] : step.fields) more.Type(id, text);
+            more.Click(step.button);
+            EXPECT_EQ(more.Text(IDC_EDIT_MORE_RETURN), step.status);
+            for (const auto& [id, text] : step.shown) EXPECT_EQ(more.Text(id), text);
         }
     }
 

@@ -78,3 +78,22 @@ const std::vector<PeerStep>& PymodbusSession() {
     };
     return steps;
 }
+
+const std::vector<MoreCallRow>& PymodbusMoreCallsSession() {
+    using F = LibraryFunction;
+    using namespace more_call_rows;
+    // clang-format off
+    static const std::vector<MoreCallRow> steps = {
+        // pymodbus reports its identity's bytes, then the run indicator last.
+        {"FC17", {{IDC_EDIT_RSI_MAX, u"255"}}, IDC_BTN_REPORT_SLAVE_ID, F::ReportSlaveId, u"ret = 9 : No error\n", kTried, {{IDC_EDIT_RSI_BYTES, u"50 79 6d 6f 64 62 75 73 ff "}, {IDC_EDIT_RSI_ID, u"50"}, {IDC_EDIT_RSI_RUN, u"79"}, {IDC_EDIT_RSI_DATA, u"modbus."}}},
+        // 0x1012 AND 0xF2 OR 0x25 makes 0x17.
+        {"FC22", {{IDC_EDIT_MASK_ADDR, u"18"}, {IDC_EDIT_MASK_AND, u"f2"}, {IDC_EDIT_MASK_OR, u"25"}}, IDC_BTN_MASK_WRITE_REGISTER, F::MaskWriteRegister, u"ret = 1 : No error\n", kTried, {}},
+        {"FC23 reads FC22's register back", {{IDC_EDIT_WRR_WRITE_ADDR, u"30"}, {IDC_EDIT_WRR_WRITE_NB, u"1"}, {IDC_EDIT_WRR_WRITE_DATA, u"beef"}, {IDC_EDIT_WRR_READ_ADDR, u"17"}, {IDC_EDIT_WRR_READ_NB, u"3"}}, IDC_BTN_WRITE_AND_READ_REGISTERS, F::WriteAndReadRegisters, u"ret = 3 : No error\n", kTried, {{IDC_EDIT_WRR_READ_DATA, u"1011 0017 1013 "}}},
+        {"FC23 reads its own write back", {{IDC_EDIT_WRR_WRITE_ADDR, u"31"}, {IDC_EDIT_WRR_WRITE_NB, u"1"}, {IDC_EDIT_WRR_WRITE_DATA, u"cafe"}, {IDC_EDIT_WRR_READ_ADDR, u"30"}, {IDC_EDIT_WRR_READ_NB, u"2"}}, IDC_BTN_WRITE_AND_READ_REGISTERS, F::WriteAndReadRegisters, u"ret = 2 : No error\n", kTried, {{IDC_EDIT_WRR_READ_DATA, u"beef cafe "}}},
+        {"Typed write", {{IDC_EDIT_TYPED_VALUE, u"23.456"}, {IDC_COMBO_VALUE_TYPE, u"float32"}, {IDC_COMBO_WORD_ORDER, u"CDAB"}, {IDC_EDIT_TYPED_ADDR, u"40"}}, IDC_BTN_TYPED_WRITE_REGISTERS, F::WriteRegisters, u"ret = 2 : No error\n", kTried, {{IDC_EDIT_TYPED_REGISTERS, u"a5e3 41bb "}}},
+        {"FC23 reads the typed write back", {{IDC_EDIT_WRR_WRITE_ADDR, u"60"}, {IDC_EDIT_WRR_WRITE_NB, u"1"}, {IDC_EDIT_WRR_WRITE_DATA, u"0"}, {IDC_EDIT_WRR_READ_ADDR, u"40"}, {IDC_EDIT_WRR_READ_NB, u"2"}}, IDC_BTN_WRITE_AND_READ_REGISTERS, F::WriteAndReadRegisters, u"ret = 2 : No error\n", kTried, {{IDC_EDIT_WRR_READ_DATA, u"a5e3 41bb "}}},
+        {"FC23 beyond the slave's registers", {{IDC_EDIT_WRR_WRITE_ADDR, u"60"}, {IDC_EDIT_WRR_WRITE_NB, u"1"}, {IDC_EDIT_WRR_WRITE_DATA, u"0"}, {IDC_EDIT_WRR_READ_ADDR, u"1999"}, {IDC_EDIT_WRR_READ_NB, u"5"}}, IDC_BTN_WRITE_AND_READ_REGISTERS, F::WriteAndReadRegisters, u"ret = -1 : Illegal data address\n", kTried, {{IDC_EDIT_WRR_READ_DATA, u""}}},
+    };
+    // clang-format on
+    return steps;
+}

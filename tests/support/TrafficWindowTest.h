@@ -3,6 +3,8 @@
 // A master window whose traffic window is open, beside the scripted slave, for checks that both
 // programs share: the row of a read against the bytes the slave took and sent.
 
+#include <sys/ioctl.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -91,6 +93,9 @@ protected:
         EXPECT_EQ(this->ReturnCode(), "ret = -1 : Connection timed out\n");
         ASSERT_TRUE(slave_->WaitForAnswered(1));
         const int late = static_cast<int>(slave_->LastExchange().reply.size());
+        // A pseudo-terminal hands the slave's bytes on to the master's side a moment after the
+        // write: the next read must find them all there.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return BytesWaiting() >= late; }, 10000));
         ReadRegisters("0", "1");
         this->dialog_.Calls().RemoveObserver(keeper);
         EXPECT_EQ(this->ReturnCode(), "ret = 1 : No error\n");
@@ -98,6 +103,14 @@ protected:
         EXPECT_EQ(keeper.records[0].unreadBefore, 0);
         EXPECT_GT(late, 0);
         EXPECT_EQ(keeper.records[1].unreadBefore, late);
+    }
+
+    // What the master's socket or line holds unread.
+    int BytesWaiting() {
+        int bytes = 0;
+        return ioctl(modbus_get_socket(this->dialog_.Calls().Context()), FIONREAD, &bytes) == 0
+                   ? bytes
+                   : -1;
     }
 
     std::unique_ptr<ScriptedSlave> slave_;

@@ -69,6 +69,9 @@ ExpectedBuild ExpectedFor(std::string_view build) {
                            Text(Template(resources, IDD_TRAFFIC_DIALOG).caption),
                            strings.at(IDS_TRAFFIC),
                            IDM_TRAFFIC,
+                           Text(Template(resources, IDD_MORE_CALLS_DIALOG).caption),
+                           strings.at(IDS_MORE_CALLS),
+                           IDM_MORE_CALLS,
                            strings};
     return expected;
 }

@@ -36,6 +36,9 @@ struct ExpectedBuild {
     std::u16string trafficCaption;
     std::u16string trafficItem;  // string 104
     unsigned trafficCommand;
+    std::u16string moreCallsCaption;
+    std::u16string moreCallsItem;
+    unsigned moreCallsCommand;
     std::map<unsigned, std::u16string> strings;  // the string table, by ID
 };
 

@@ -51,7 +51,11 @@ int FaultSlaveControl::Rows() {
 }
 
 std::optional<FaultRow> FaultSlaveControl::Arm(int index) {
-    const std::string reply = Ask("row " + std::to_string(index));
+    return Arm(std::to_string(index));
+}
+
+std::optional<FaultRow> FaultSlaveControl::Arm(const std::string& name) {
+    const std::string reply = Ask("row " + name);
     const std::size_t tab = reply.find('\t');
     if (tab == std::string::npos) return std::nullopt;
     const std::string status = reply.substr(tab + 1);

@@ -22,8 +22,9 @@ public:
 
     bool Connected() const { return socket_ != kNoSocket; }
     int Rows();
-    // Arms row index for the next request.
+    // Arms row index, or the row of that name, for the next request.
     std::optional<FaultRow> Arm(int index);
+    std::optional<FaultRow> Arm(const std::string& name);
     int Received();
     // What a read of count registers from address shows for the reply to request number
     // `request` (from 1), once the slave has given it; nothing if it never does.

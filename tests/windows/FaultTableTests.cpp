@@ -33,7 +33,11 @@ protected:
             GTEST_SKIP() << "no fault slave (MASTERS_FAULT_CONTROL)";
         control_ = std::make_unique<FaultSlaveControl>(Environment().faultControl);
         ASSERT_TRUE(control_->Connected()) << "the fault slave's control port";
-        program_ = std::make_unique<ProgramUnderTest>(Environment().exe, Wide(Expected().caption));
+    }
+
+    void Start(ProgramUnderTest::StandardHandles handles) {
+        program_ = std::make_unique<ProgramUnderTest>(Environment().exe, Wide(Expected().caption),
+                                                      handles);
         ASSERT_NE(program_->Window(), nullptr) << "no master window";
     }
 
@@ -103,6 +107,7 @@ protected:
 };
 
 TEST_F(FaultTableTest, EachRowReadsAsOnLinux) {
+    ASSERT_NO_FATAL_FAILURE(Start(ProgramUnderTest::StandardHandles::Inherited));
     const int rows = control_->Rows();
     ASSERT_GT(rows, 0);
     for (int index = 0; index < rows; ++index) {
@@ -111,6 +116,38 @@ TEST_F(FaultTableTest, EachRowReadsAsOnLinux) {
         ASSERT_TRUE(row.has_value());
         SCOPED_TRACE(row->name);
         RunRow(*row);
+        program_->Click(IDC_BTN_CLOSE);
+        program_->Click(IDC_BTN_FREE);
+    }
+}
+
+// Started as the desktop starts a program, with no standard handles, and with the traffic window
+// open: the library's trace and its error lines must reach the capture, not fail where the
+// streams lead nowhere and leave their own error number for the status line. So the exception,
+// invalid exception and time-out rows read as with the window closed, each with its frames.
+TEST_F(FaultTableTest, WithoutStandardHandlesTheTrafficWindowChangesNoRowAndTakesItsFrames) {
+    ASSERT_NO_FATAL_FAILURE(Start(ProgramUnderTest::StandardHandles::None));
+    program_->PostSystemCommand(Expected().trafficCommand);
+    const HWND traffic = program_->WaitForWindow(Wide(Expected().trafficCaption));
+    ASSERT_NE(traffic, nullptr);
+    const auto word = [](UINT id) { return Wide(Expected().strings.at(id)); };
+    for (const char* name : {"IllegalDataAddress", "UnknownExceptionCode", "Silence"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        const std::optional<FaultRow> row = control_->Arm(name);
+        ASSERT_TRUE(row.has_value());
+        RunRow(*row);
+        const std::wstring status = row->status.substr(0, row->status.size() - 1);
+        const std::wstring list =
+            WaitForDialogItemTextHolding(traffic, IDC_EDIT_TRAFFIC, L" ms  " + status + L"  ");
+        const std::size_t at = list.find(L" ms  " + status + L"  ");
+        ASSERT_NE(at, std::wstring::npos) << "no row of the fault";
+        const std::wstring line = list.substr(at, list.find(L"\r\n", at) - at);
+        EXPECT_NE(line.find(L"  " + word(IDS_WORD_SENT) + L" "), std::wstring::npos) << line;
+        if (row->name != "Silence") {
+            EXPECT_NE(line.find(L"  " + word(IDS_WORD_RECEIVED) + L" "), std::wstring::npos)
+                << line;
+        }
         program_->Click(IDC_BTN_CLOSE);
         program_->Click(IDC_BTN_FREE);
     }

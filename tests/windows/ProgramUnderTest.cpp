@@ -88,9 +88,14 @@ int ListEntries(HWND popup) {
     return -1;
 }
 
-ProgramUnderTest::ProgramUnderTest(const std::wstring& exe, const std::wstring& caption) {
+ProgramUnderTest::ProgramUnderTest(const std::wstring& exe, const std::wstring& caption,
+                                   StandardHandles handles, const std::wstring& desktop) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    std::wstring desktopName = desktop;
+    if (!desktopName.empty()) startup.lpDesktop = desktopName.data();
+    // Null handles, named as such: the C run-time then finds its streams lead nowhere.
+    if (handles == StandardHandles::None) startup.dwFlags = STARTF_USESTDHANDLES;
     std::wstring commandLine = L"\"" + exe + L"\"";
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -182,6 +187,70 @@ void ProgramUnderTest::PressKey(int id, Key key) const {
     const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
     PostMessageW(control, WM_KEYDOWN, virtualKey, scanCode | 1);
     PostMessageW(control, WM_KEYUP, virtualKey, scanCode | 0xC0000001);
+}
+
+namespace {
+
+bool WorkAreaOf(HWND window, RECT& area) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        return false;
+    }
+    area = monitor.rcWork;
+    return true;
+}
+
+}  // namespace
+
+bool ProgramUnderTest::WithinWorkArea() const {
+    RECT area{};
+    RECT box{};
+    return WorkAreaOf(window_, area) && GetWindowRect(window_, &box) && box.left >= area.left &&
+           box.top >= area.top && box.right <= area.right && box.bottom <= area.bottom;
+}
+
+int ProgramUnderTest::WorkAreaHeight() const {
+    RECT area{};
+    return WorkAreaOf(window_, area) ? area.bottom - area.top : 0;
+}
+
+bool ProgramUnderTest::ControlShown(int id) const {
+    RECT client{};
+    RECT place{};
+    GetClientRect(window_, &client);
+    GetWindowRect(GetDlgItem(window_, id), &place);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
+    return place.left >= 0 && place.top >= 0 && place.right <= client.right &&
+           place.bottom <= client.bottom;
+}
+
+bool ProgramUnderTest::HasVerticalScrollBar() const {
+    return (GetWindowLongW(window_, GWL_STYLE) & WS_VSCROLL) != 0;
+}
+
+void ProgramUnderTest::ScrollVertically(ScrollTo where) const {
+    SendMessageW(window_, WM_VSCROLL, where == ScrollTo::Top ? SB_TOP : SB_BOTTOM, 0);
+}
+
+bool OnDesktopOfSize(const std::wstring& name, int width, int height,
+                     const std::function<void()>& body) {
+    const std::wstring size = std::to_wstring(width) + L"x" + std::to_wstring(height);
+    if (RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Wine\\Explorer\\Desktops", name.c_str(),
+                        REG_SZ, size.c_str(),
+                        static_cast<DWORD>((size.size() + 1) * sizeof(wchar_t))) != ERROR_SUCCESS) {
+        return false;
+    }
+    const HDESK desktop = CreateDesktopW(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    if (desktop == nullptr) return false;
+    bool moved = false;
+    // A new thread has no window or hook yet, so it may move onto another desktop.
+    std::thread([&] {
+        moved = SetThreadDesktop(desktop) != FALSE;
+        if (moved) body();
+    }).join();
+    CloseDesktop(desktop);
+    return moved;
 }
 
 bool ProgramUnderTest::WaitUntilHidden(HWND window) const {

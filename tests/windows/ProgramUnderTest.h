@@ -4,6 +4,7 @@
 // ended when the object goes. Without <windows.h>, so that tests that also read the resource
 // tables can use it.
 
+#include <functional>
 #include <string>
 
 struct HWND__;
@@ -11,9 +12,17 @@ using HWND = HWND__*;
 
 class ProgramUnderTest {
 public:
+    // How the program's standard handles are given: the test's own, or none at all, as the
+    // desktop starts a program from its Start menu or Explorer.
+    enum class StandardHandles { Inherited, None };
+
     // Starts exe and waits (bounded) for its visible top-level window with this caption, or that
     // of the program it starts (a launcher's).
-    ProgramUnderTest(const std::wstring& exe, const std::wstring& caption);
+    // On the named desktop, if one is given, which the calling thread must be on too to find
+    // the window.
+    ProgramUnderTest(const std::wstring& exe, const std::wstring& caption,
+                     StandardHandles handles = StandardHandles::Inherited,
+                     const std::wstring& desktop = {});
     ~ProgramUnderTest();
     ProgramUnderTest(const ProgramUnderTest&) = delete;
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
@@ -44,6 +53,17 @@ public:
     // Waits (bounded) for window to be hidden or gone; whether it is.
     bool WaitUntilHidden(HWND window) const;
 
+    // The master window's place on its screen: whether it lies within the work area, and that
+    // area's height.
+    bool WithinWorkArea() const;
+    int WorkAreaHeight() const;
+    // Whether the control lies wholly within the master window's client area; whether the window
+    // shows its own vertical scroll bar, and that bar scrolled to its top or its end.
+    bool ControlShown(int id) const;
+    bool HasVerticalScrollBar() const;
+    enum class ScrollTo { Top, End };
+    void ScrollVertically(ScrollTo where) const;
+
 private:
     std::wstring WaitForText(int id,
                              bool (*done)(const std::wstring& now, const std::wstring& text),
@@ -54,6 +74,13 @@ private:
     unsigned long processId_ = 0;
     HWND window_ = nullptr;
 };
+
+// Runs body on a thread of its own, moved onto the named desktop, which Wine makes a virtual
+// desktop of the given size: a program started there (ProgramUnderTest's desktop) sees a screen
+// of that size, and body finds its windows. Wine keeps that screen size for its whole session
+// from then on. Whether the desktop could be made.
+bool OnDesktopOfSize(const std::wstring& name, int width, int height,
+                     const std::function<void()>& body);
 
 std::wstring WindowText(HWND window);
 // The whole text of a dialog's control, however long.

@@ -23,7 +23,8 @@ const TestEnvironment& Environment() {
                                              WideVariable("MASTERS_SCREENSHOT"),
                                              std::atoi(Variable("MASTERS_FAULT_CONTROL").c_str()),
                                              WideVariable("MASTERS_FAULT_TCP_PORT"),
-                                             WideVariable("MASTERS_FAULT_COM_PORT")};
+                                             WideVariable("MASTERS_FAULT_COM_PORT"),
+                                             Variable("MASTERS_LAPTOP_SCREEN") == "1"};
     return environment;
 }
 

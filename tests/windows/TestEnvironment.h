@@ -19,6 +19,9 @@ struct TestEnvironment {
     int faultControl;
     std::wstring faultTcpPort;
     std::wstring faultComPort;
+    // MASTERS_LAPTOP_SCREEN=1: the run is at its end, where a screen of a laptop's size may be
+    // made, which Wine keeps for the rest of its session.
+    bool laptopScreen;
 };
 
 const TestEnvironment& Environment();

@@ -65,4 +65,34 @@ TEST_F(TrafficWindowTest, AReadOverTcpGivesTheRowAndValuesTheLinuxBuildsGive) {
               std::wstring::npos);
 }
 
+// libmodbus closes a COM port's handle and, on Windows, kept its value: the value could come back
+// as another object's (the traffic window's capture makes handles at every click), and a data
+// call after the close then wrote to that object, timed out or was refused. The library's mend
+// forgets the handle, so the call fails as on a closed descriptor, and its request never left.
+TEST_F(TrafficWindowTest, AfterModbusCloseADataCallFailsOnABadDescriptorWithTheWindowOpen) {
+    if (!Environment().build.starts_with("linetap")) GTEST_SKIP() << "Linetap's COM port";
+    const HWND traffic = OpenTraffic();
+    ASSERT_NE(traffic, nullptr);
+    program_->Type(IDC_NETADDR, Environment().comPort);
+    program_->Click(IDC_BTN_NEW);
+    program_->Type(IDC_EDIT_SLAVE, L"1");
+    program_->Click(IDC_BTN_SET_SLAVE);
+    program_->Click(IDC_BTN_CONNECT);
+    ASSERT_EQ(program_->Text(IDC_EDIT_RETURN), L"ret = 0 : No error\n");
+    program_->Click(IDC_BTN_CLOSE);
+    program_->Type(IDC_EDIT_RR_ADDR, L"0");
+    program_->Type(IDC_EDIT_RR_NB, L"1");
+    for (int click = 0; click < 4; ++click) {
+        SCOPED_TRACE(click);
+        program_->Click(IDC_BTN_READ_REGISTERS);
+        EXPECT_EQ(program_->Text(IDC_EDIT_RETURN), L"ret = -1 : Bad file descriptor\n");
+    }
+    const std::wstring rows = WaitForDialogItemTextHolding(
+        traffic, IDC_EDIT_TRAFFIC,
+        L"  " + Wide(Expected().strings.at(IDS_WORD_NOT_SENT)) + L" 01 03 00 00 00 01 84 0A");
+    EXPECT_EQ(rows.find(L"  " + Wide(Expected().strings.at(IDS_WORD_RECEIVED)) + L" "),
+              std::wstring::npos)
+        << rows;
+}
+
 }  // namespace

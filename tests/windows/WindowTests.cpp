@@ -239,12 +239,12 @@ TEST_F(MasterWindowTest, TabOrderIsTemplateOrderOverTheTabStops) {
     EXPECT_EQ(order, expected);
 }
 
-TEST_F(MasterWindowTest, TheWindowMenuEndsWithTheTrafficAndAboutItems) {
+TEST_F(MasterWindowTest, TheWindowMenuEndsWithTheMoreCallsTrafficAndAboutItems) {
     const HMENU menu = GetSystemMenu(program_->Window(), FALSE);
     // Windows shares window menus between processes; Wine keeps them in their own process.
     if (menu == nullptr) GTEST_SKIP() << "another process's window menu cannot be read here";
     const int count = GetMenuItemCount(menu);
-    ASSERT_GE(count, 3);
+    ASSERT_GE(count, 4);
     wchar_t text[256] = {};
     GetMenuStringW(menu, count - 1, text, static_cast<int>(std::size(text)), MF_BYPOSITION);
     EXPECT_EQ(std::wstring(text), Wide(Expected().aboutItem));
@@ -252,7 +252,10 @@ TEST_F(MasterWindowTest, TheWindowMenuEndsWithTheTrafficAndAboutItems) {
     GetMenuStringW(menu, count - 2, text, static_cast<int>(std::size(text)), MF_BYPOSITION);
     EXPECT_EQ(std::wstring(text), Wide(Expected().trafficItem));
     EXPECT_EQ(GetMenuItemID(menu, count - 2), Expected().trafficCommand);
-    EXPECT_EQ(GetMenuState(menu, count - 3, MF_BYPOSITION) & MF_SEPARATOR, MF_SEPARATOR);
+    GetMenuStringW(menu, count - 3, text, static_cast<int>(std::size(text)), MF_BYPOSITION);
+    EXPECT_EQ(std::wstring(text), Wide(Expected().moreCallsItem));
+    EXPECT_EQ(GetMenuItemID(menu, count - 3), Expected().moreCallsCommand);
+    EXPECT_EQ(GetMenuState(menu, count - 4, MF_BYPOSITION) & MF_SEPARATOR, MF_SEPARATOR);
 }
 
 TEST_F(MasterWindowTest, TheAboutItemOpensTheAboutBoxOwnedByTheMasterWindow) {

@@ -2,10 +2,10 @@
 # Runs the Windows builds' tests under Wine on Xvfb, in the test command's Wine prefix or a
 # fresh one in a temporary folder: first the output capture on the Windows run-time, and the tests written against the
 # window layer's seam, on its Win32 back end (the layer on its test dialog, Nettap's commands
-# against a slave of their own on loopback); then each build's tests beside the simulated slave:
-# a TCP slave on loopback for Nettap, and an RTU slave whose pseudo-terminal the prefix links as a
-# COM port for Linetap; and beside the fault table's scripted slaves, the same way. Saves a
-# screenshot of each build.
+# against a slave of their own on loopback, Linetap's window of further calls); then each build's
+# tests beside the simulated slave: a TCP slave on loopback for Nettap, and an RTU slave whose
+# pseudo-terminal the prefix links as a COM port for Linetap; and beside the fault table's
+# scripted slaves, the same way. Saves a screenshot of each build.
 # Usage: wine-tests.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR
 set -euo pipefail
 windows_build=$(realpath "$1")
@@ -68,7 +68,7 @@ tests=$(windows_path "$windows_build/windows_tests.exe")
 manifest=$(windows_path "$root/res/windows/app.manifest")
 mkdir -p "$screenshots"
 status=0
-for suite in sys_tests platform_ui_tests nettap_tests; do
+for suite in sys_tests platform_ui_tests nettap_tests linetap_tests; do
     echo "== $suite on the Win32 back end under Wine"
     wine "$(windows_path "$windows_build/$suite.exe")" --gtest_brief=1 || status=1
 done
@@ -112,6 +112,14 @@ elif ! diff <(wine "$work/copied/session.exe" | tr -d '\r') \
     echo "the copied session's program printed otherwise under Wine" >&2
     status=1
 fi
+# Last, as Wine keeps a smaller screen for the rest of its session once one is made: at a
+# laptop's 1366 x 768 each master window opens within the screen and scrolls to every control.
+for build in nettap-en nettap-ja linetap-en linetap-ja; do
+    echo "== $build at 1366 x 768 under Wine"
+    MASTERS_BUILD=$build MASTERS_EXE=$(windows_path "$windows_build/$build.exe") \
+        MASTERS_LAPTOP_SCREEN=1 wine "$tests" --gtest_filter='LaptopScreen.*' --gtest_brief=1 ||
+        status=1
+done
 
 # The slave for Windows serves TCP alone, and says so.
 echo "== modbus-slave.exe under Wine"

@@ -4,7 +4,7 @@
 
 std::unique_ptr<LoopbackTransport> LoopbackTransport::ListenTcp(const std::string& address,
                                                                 int port, std::string* error) {
-    if (!os::IsLoopbackIPv4(address)) {
+    if (!os::IsLoopback(address)) {
         *error = address + " is not a loopback address; a simulated slave listens on no other";
         return nullptr;
     }

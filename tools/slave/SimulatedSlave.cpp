@@ -1,5 +1,6 @@
 #include "SimulatedSlave.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 
@@ -8,6 +9,7 @@ namespace {
 constexpr int kBits = 4096;
 constexpr int kRegisters = 512;
 constexpr int kSerialBaud = 9600;
+constexpr int kRtuChecksumLength = 2;
 // libmodbus sleeps for the server's response time-out before an exception, and waits that long
 // for another slave's answer after a request it ignores. A simulated slave has neither a line
 // to settle nor other slaves, so the shortest time-out the library takes makes both immediate.
@@ -35,7 +37,8 @@ std::string LibraryError(const std::string& what) {
 SimulatedSlave::SimulatedSlave(std::unique_ptr<LoopbackTransport> transport, modbus_t* context)
     : transport_(std::move(transport)),
       context_(context),
-      mapping_(modbus_mapping_new(kBits, kBits, kRegisters, kRegisters)) {
+      mapping_(modbus_mapping_new(kBits, kBits, kRegisters, kRegisters)),
+      checksumLength_(transport_->DevicePath().empty() ? 0 : kRtuChecksumLength) {
     FillRecognisably(*mapping_);
     modbus_set_response_timeout(context_, 0, kServerResponseTimeoutUs);
     transport_->Start([this](int fd) { return AnswerRequest(fd); });
@@ -89,9 +92,17 @@ bool SimulatedSlave::AnswerRequest(int fd) {
     }
     if (length == -1) return false;
     const int offset = modbus_get_header_length(context_);
+    Request answered{};
+    answered.pdu.assign(request + offset, request + std::max(offset, length - checksumLength_));
+    const auto word = [&pdu = answered.pdu](std::size_t at) {
+        return at + 2 <= pdu.size() ? pdu[at] << 8 | pdu[at + 1] : 0;
+    };
+    answered.unit = request[offset - 1];
+    answered.function = answered.pdu.empty() ? 0 : answered.pdu[0];
+    answered.address = word(1);
+    answered.countOrValue = word(3);
     std::lock_guard lock(mutex_);
-    requests_.push_back({request[offset], request[offset + 1] << 8 | request[offset + 2],
-                         request[offset + 3] << 8 | request[offset + 4]});
+    requests_.push_back(std::move(answered));
     modbus_reply(context_, request, length, mapping_);
     return true;
 }
@@ -99,6 +110,11 @@ bool SimulatedSlave::AnswerRequest(int fd) {
 void SimulatedSlave::WithMapping(const std::function<void(modbus_mapping_t&)>& use) {
     std::lock_guard lock(mutex_);
     use(*mapping_);
+}
+
+std::uint16_t SimulatedSlave::HoldingRegister(int address) {
+    std::lock_guard lock(mutex_);
+    return mapping_->tab_registers[address];
 }
 
 std::vector<SimulatedSlave::Request> SimulatedSlave::Requests() {

@@ -6,6 +6,7 @@
 
 #include <modbus.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -19,13 +20,17 @@ struct termios;
 class SimulatedSlave {
 public:
     struct Request {
+        int unit;  // the slave or unit ID it was addressed to
         int function;
         int address;
         int countOrValue;  // the count of a read or multiple write, the value of a single write
+        // The function code and the data after it, as they came: no header, no checksum. The
+        // three numbers above are read from it, 0 where the request is too short to hold one.
+        std::vector<std::uint8_t> pdu;
     };
 
-    // Listens on address:port (port 0: a free port), a loopback address only. Null, with *error
-    // set, when it cannot.
+    // Listens on address:port (port 0: a free port), a loopback address only (IPv4 or IPv6). Null,
+    // with *error set, when it cannot.
     static std::unique_ptr<SimulatedSlave> ListenTcp(const std::string& address, int port,
                                                      std::string* error);
 
@@ -49,6 +54,7 @@ public:
 
     // Reads or changes the slave's tables while no request is being answered.
     void WithMapping(const std::function<void(modbus_mapping_t&)>& use);
+    std::uint16_t HoldingRegister(int address);
     std::vector<Request> Requests();
 
 private:
@@ -59,6 +65,7 @@ private:
     std::unique_ptr<LoopbackTransport> transport_;
     modbus_t* context_;
     modbus_mapping_t* mapping_;
+    int checksumLength_;  // after each request: RTU's CRC, none over TCP
     std::mutex mutex_;
     std::vector<Request> requests_;
 };

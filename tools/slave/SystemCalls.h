@@ -17,8 +17,10 @@ struct WatchedDescriptor {
 // "what: " and the reason the last call failed.
 std::string SystemError(const std::string& what);
 
-bool IsLoopbackIPv4(const std::string& address);
-// A socket listening on an IPv4 address and port (0: a free one); -1 when it cannot be made.
+// 127.0.0.0/8 or ::1.
+bool IsLoopback(const std::string& address);
+// A socket listening on an IPv4 or IPv6 address and port (0: a free one); -1 when it cannot be
+// made.
 // *boundPort is the port it listens on.
 int Listen(const std::string& address, int port, int* boundPort);
 int Accept(int listener);

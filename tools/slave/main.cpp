@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kProgram[] = "modbus-slave";
 constexpr int kDefaultTcpPort = 1502;  // an unprivileged stand-in for Modbus's 502
+constexpr char kDefaultTcpAddress[] = "127.0.0.1";
 constexpr int kDefaultSlaveId = 1;
 constexpr int kHighestSlaveId = 247;  // above it the protocol reserves the addresses
 constexpr int kHighestPort = 65535;
@@ -31,8 +32,10 @@ constexpr char kPurposeTcpOnly[] =
 
 void PrintUsage() {
     std::printf(
-        "usage: modbus-slave tcp [PORT]       serve Modbus TCP on 127.0.0.1 (default port %d;\n"
-        "                                     0 takes any free port)\n",
+        "usage: modbus-slave tcp [PORT [ADDRESS]]\n"
+        "                                     serve Modbus TCP on 127.0.0.1 (default port %d;\n"
+        "                                     0 takes any free port), or on another loopback\n"
+        "                                     ADDRESS: ::1 for IPv6\n",
         kDefaultTcpPort);
     if (os::kHasPseudoTerminals) {
         std::printf(
@@ -66,15 +69,24 @@ std::optional<int> NumberIn(const char* text, int lowest, int highest) {
     return static_cast<int>(value);
 }
 
-void PrintTcpDirections(int port) {
-    std::printf(
-        "Modbus TCP slave listening on 127.0.0.1 port %d\n%s\n"
-        "Try it with Nettap: type 127.0.0.1 into \"IP Address:\" (over the default text\n"
-        "192.168.1.102) and %d into \"Port:\", click modbus_new_tcp, then modbus_connect;\n"
-        "then type 0 and 10 as the start address and the length of ReadHoldingRegisters and\n"
-        "click modbus_read_registers.\n"
-        "Ctrl+C stops the slave.\n",
-        port, kContents, port);
+void PrintTcpDirections(const std::string& address, int port) {
+    std::printf("Modbus TCP slave listening on %s port %d\n%s\n", address.c_str(), port, kContents);
+    if (address == kDefaultTcpAddress) {
+        std::printf(
+            "Try it with Nettap: type 127.0.0.1 into \"IP Address:\" (over the default text\n"
+            "192.168.1.102) and %d into \"Port:\", click modbus_new_tcp, then modbus_connect;\n"
+            "then type 0 and 10 as the start address and the length of ReadHoldingRegisters\n"
+            "and click modbus_read_registers.\n",
+            port);
+    } else {
+        std::printf(
+            "Try it with Nettap: open \"More calls...\" from the window menu, type %s into\n"
+            "\"Node:\" and %d into \"Service:\", click modbus_new_tcp_pi, then modbus_connect\n"
+            "in the master window; then type 0 and 10 as the start address and the length of\n"
+            "ReadHoldingRegisters and click modbus_read_registers.\n",
+            address.c_str(), port);
+    }
+    std::printf("Ctrl+C stops the slave.\n");
 }
 
 void PrintRtuDirections(int slaveId, const std::string& device) {
@@ -103,15 +115,15 @@ int main(int argc, char* argv[]) {
         return BadUsage(os::kHasPseudoTerminals ? "no mode given: tcp or rtu"
                                                 : "no mode given: tcp");
     }
-    if (argc > 3) return BadUsage("too many arguments");
     const std::string mode = argv[1];
+    if (argc > (mode == "tcp" ? 4 : 3)) return BadUsage("too many arguments");
     if (mode == "rtu" && !os::kHasPseudoTerminals) {
         return BadUsage("rtu needs a pseudo-terminal, which this system has not; tcp only");
     }
     if (mode != "tcp" && mode != "rtu") return BadUsage("unknown mode '" + mode + "'");
     const bool tcp = mode == "tcp";
     std::optional<int> number = tcp ? kDefaultTcpPort : kDefaultSlaveId;
-    if (argc == 3) {
+    if (argc >= 3) {
         number = tcp ? NumberIn(argv[2], 0, kHighestPort) : NumberIn(argv[2], 1, kHighestSlaveId);
         if (!number) {
             const int highest = tcp ? kHighestPort : kHighestSlaveId;
@@ -121,18 +133,23 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    const std::string address = argc == 4 ? argv[3] : kDefaultTcpAddress;
+    if (!os::IsLoopback(address)) {
+        return BadUsage("address '" + address + "' is not a loopback address: 127.0.0.0/8 or ::1");
+    }
+
     os::HoldInterrupts();
 
     std::string error;
     const std::unique_ptr<SimulatedSlave> slave =
-        tcp ? SimulatedSlave::ListenTcp("127.0.0.1", *number, &error)
+        tcp ? SimulatedSlave::ListenTcp(address, *number, &error)
             : SimulatedSlave::OpenRtu(*number, &error);
     if (!slave) {
         std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
         return 1;
     }
     if (tcp) {
-        PrintTcpDirections(slave->Port());
+        PrintTcpDirections(address, slave->Port());
     } else {
         PrintRtuDirections(*number, slave->DevicePath());
     }

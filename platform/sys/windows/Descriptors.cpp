@@ -8,6 +8,19 @@
 
 #include <cstdio>
 
+// Such a stream is refused by freopen on some run-times (Wine's), so the null device's descriptor
+// is set in the stream itself, in msvcrt's FILE, whose members its header gives.
+int StreamDescriptor(FILE* stream) {
+    const int fd = _fileno(stream);
+    if (fd >= 0) return fd;
+    const int nowhere = _open("NUL", _O_WRONLY | _O_BINARY);
+    if (nowhere < 0) return -1;
+    _lock_file(stream);
+    stream->_file = nowhere;
+    _unlock_file(stream);
+    return nowhere;
+}
+
 int OpenScratchFile() {
     wchar_t folder[MAX_PATH];
     wchar_t path[MAX_PATH];

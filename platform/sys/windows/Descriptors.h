@@ -2,10 +2,14 @@
 
 // The run-time's file descriptors, as output capture needs them.
 
+#include <cstdio>
 #include <string>
 
-inline constexpr int kStandardOutput = 1;
-inline constexpr int kStandardError = 2;
+// The descriptor the stream writes to. A program started without standard handles (as the
+// desktop starts one) has streams that write to no descriptor at all, and fail: such a stream is
+// first given one on the null device, which a capture can then point elsewhere. -1 when it
+// cannot be given one.
+int StreamDescriptor(FILE* stream);
 
 // A temporary file of the process's own, read and written, gone when closed; -1 when none.
 int OpenScratchFile();

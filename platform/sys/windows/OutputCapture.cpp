@@ -5,10 +5,12 @@
 
 #include "Descriptors.h"
 
-// The run-time's standard streams are fixed here, so the capture points their descriptors at a
-// scratch file of its own, kept from one capture to the next.
+// The run-time's standard streams are fixed here, so the capture points the descriptors they
+// write to at a scratch file of its own, kept from one capture to the next.
 struct OutputCapture::Diversion {
     int file = -1;
+    int output = -1;  // the descriptors of stdout and stderr
+    int error = -1;
     int savedOutput = -1;
     int savedError = -1;
     bool capturing = false;
@@ -39,17 +41,20 @@ bool OutputCapture::Start() {
     Diversion& d = *diversion_;
     if (d.capturing) return true;
     const int kept = errno;  // a call's error number outlives its capture
+    // First the streams' own descriptors, so that the scratch file never takes one of theirs.
+    if (d.output < 0) d.output = StreamDescriptor(stdout);
+    if (d.error < 0) d.error = StreamDescriptor(stderr);
     if (d.file < 0) d.file = OpenScratchFile();
-    if (d.file < 0 || !EmptyFile(d.file)) {
+    if (d.output < 0 || d.error < 0 || d.file < 0 || !EmptyFile(d.file)) {
         errno = kept;
         return false;
     }
     std::fflush(stdout);
     std::fflush(stderr);
-    d.savedOutput = Duplicate(kStandardOutput);
-    d.savedError = Duplicate(kStandardError);
-    DuplicateOnto(d.file, kStandardOutput);
-    DuplicateOnto(d.file, kStandardError);
+    d.savedOutput = Duplicate(d.output);
+    d.savedError = Duplicate(d.error);
+    DuplicateOnto(d.file, d.output);
+    DuplicateOnto(d.file, d.error);
     d.capturing = true;
     errno = kept;
     return true;
@@ -61,8 +66,8 @@ std::string OutputCapture::Stop() {
     const int kept = errno;
     std::fflush(stdout);
     std::fflush(stderr);
-    Restore(d.savedOutput, kStandardOutput);
-    Restore(d.savedError, kStandardError);
+    Restore(d.savedOutput, d.output);
+    Restore(d.savedError, d.error);
     d.capturing = false;
     std::string text = ReadWholeFile(d.file);
     errno = kept;

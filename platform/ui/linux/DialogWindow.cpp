@@ -43,7 +43,8 @@ Qt::WindowFlags FlagsOf(const DialogTemplate& dialogTemplate) {
 // bar above and a border around.
 constexpr QSize kFrameAllowance(16, 48);
 
-bool IsTitledFrame(const QWidget* control) {
+// Every control but a frame without a title, which holds nothing a reader would say.
+bool IsInReadingOrder(const QWidget* control) {
     const auto* frame = qobject_cast<const GroupBoxFrame*>(control);
     return frame == nullptr || !frame->Title().isEmpty();
 }
@@ -224,7 +225,7 @@ void DialogWindow::wheelEvent(QWheelEvent* event) {
 std::vector<QWidget*> DialogWindow::ReadingOrder() const {
     std::vector<QWidget*> order;
     for (const PlacedControl& control : controls_) {
-        if (IsTitledFrame(control.widget)) order.push_back(control.widget);
+        if (IsInReadingOrder(control.widget)) order.push_back(control.widget);
     }
     for (QScrollBar* bar : {horizontalBar_, verticalBar_}) {
         if (!bar->isHidden()) order.push_back(bar);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "TestDialog.h"
 #include "support/BackEndInput.h"
@@ -104,6 +105,41 @@ TEST_F(DialogControls, ATimerBringsItsIdUntilKilled) {
     EXPECT_EQ(fired(7), 0);
     EXPECT_TRUE(dialog_.KillTimer(8));
     EXPECT_FALSE(dialog_.KillTimer(7));  // none left with that ID
+}
+
+// A back end takes owned windows with their owner's: a dialog's owned windows go first, whichever
+// object goes first, so that no owned dialog reaches its window freed (AddressSanitizer's check).
+TEST(OwnedDialog, ItsWindowGoesBeforeItsOwnersWhicheverObjectGoesFirst) {
+    const auto open = [](CTestDialog& dialog) {
+        ASSERT_TRUE(dialog.Create());
+        dialog.ShowWindow(SW_SHOW);
+        ASSERT_TRUE(back_end_input::WaitUntilActive(dialog.Handle()));
+    };
+    {
+        CTestDialog owner;
+        ASSERT_NO_FATAL_FAILURE(open(owner));
+        CTestDialog owned(&owner);
+        ASSERT_NO_FATAL_FAILURE(open(owned));
+        owner.DestroyWindow();  // as the owner's window is closed, both objects alive
+        EXPECT_EQ(owned.Handle(), nullptr);
+        EXPECT_EQ(owned.m_field.Handle(), nullptr);
+    }
+    {
+        auto owner = std::make_unique<CTestDialog>();
+        ASSERT_NO_FATAL_FAILURE(open(*owner));
+        CTestDialog owned(owner.get());
+        ASSERT_NO_FATAL_FAILURE(open(owned));
+        owner.reset();
+        EXPECT_EQ(owned.Handle(), nullptr);
+    }
+    {
+        CTestDialog owner;
+        ASSERT_NO_FATAL_FAILURE(open(owner));
+        auto owned = std::make_unique<CTestDialog>(&owner);
+        ASSERT_NO_FATAL_FAILURE(open(*owned));
+        owned.reset();
+        owner.DestroyWindow();
+    }
 }
 
 TEST(DialogWithoutWindow, HasNoControlsAndNoWindowMenu) {

@@ -22,7 +22,7 @@ inline constexpr WCHAR kTestDialogCaption[] = u"Layer Test";
 
 class CTestDialog : public CDialog {
 public:
-    CTestDialog() : CDialog(IDD_TEST_DIALOG) {}
+    explicit CTestDialog(CWnd* owner = nullptr) : CDialog(IDD_TEST_DIALOG, owner) {}
 
     CWnd m_first, m_label, m_field, m_frame, m_last;
     CComboBox m_combo;

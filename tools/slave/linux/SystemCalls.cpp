@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "tools/slave/SocketAddress.h"
+
 namespace {
 
 sigset_t InterruptSignals() {
@@ -32,20 +34,15 @@ std::string SystemError(const std::string& what) {
     return what + ": " + std::strerror(errno);
 }
 
-bool IsLoopbackIPv4(const std::string& address) {
-    in_addr parsed{};
-    return inet_pton(AF_INET, address.c_str(), &parsed) == 1 &&
-           ntohl(parsed.s_addr) >> 24 == IN_LOOPBACKNET;
+bool IsLoopback(const std::string& address) {
+    return IsLoopbackAddress(address);
 }
 
 int Listen(const std::string& address, int port, int* boundPort) {
-    sockaddr_in bound{};
-    bound.sin_family = AF_INET;
-    bound.sin_port = htons(static_cast<std::uint16_t>(port));
-    inet_pton(AF_INET, address.c_str(), &bound.sin_addr);
+    sockaddr_storage bound{};
+    auto length = static_cast<socklen_t>(SocketAddress(address, port, &bound));
     const int on = 1;
-    socklen_t length = sizeof bound;
-    int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int listener = socket(bound.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (listener == -1 || setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == -1 ||
         bind(listener, reinterpret_cast<sockaddr*>(&bound), length) == -1 ||
         listen(listener, SOMAXCONN) == -1 ||
@@ -55,7 +52,7 @@ int Listen(const std::string& address, int port, int* boundPort) {
         errno = reason;
         return -1;
     }
-    *boundPort = ntohs(bound.sin_port);
+    *boundPort = PortOf(bound);
     return listener;
 }
 

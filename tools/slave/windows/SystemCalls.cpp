@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-namespace {
+#include "tools/slave/SocketAddress.h"
 
-constexpr std::uint32_t kLoopbackNet = 127;
+namespace {
 
 HANDLE interrupted = nullptr;
 
@@ -37,20 +37,15 @@ std::string SystemError(const std::string& what) {
     return what + ": " + reason;
 }
 
-bool IsLoopbackIPv4(const std::string& address) {
-    in_addr parsed{};
-    return inet_pton(AF_INET, address.c_str(), &parsed) == 1 &&
-           ntohl(parsed.s_addr) >> 24 == kLoopbackNet;
+bool IsLoopback(const std::string& address) {
+    return IsLoopbackAddress(address);
 }
 
 int Listen(const std::string& address, int port, int* boundPort) {
     if (!SocketsReady()) return -1;
-    sockaddr_in bound{};
-    bound.sin_family = AF_INET;
-    bound.sin_port = htons(static_cast<std::uint16_t>(port));
-    inet_pton(AF_INET, address.c_str(), &bound.sin_addr);
-    int length = sizeof bound;
-    int listener = Descriptor(socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_storage bound{};
+    auto length = static_cast<int>(SocketAddress(address, port, &bound));
+    int listener = Descriptor(socket(bound.ss_family, SOCK_STREAM, 0));
     if (listener == -1 || bind(listener, reinterpret_cast<sockaddr*>(&bound), length) != 0 ||
         listen(listener, SOMAXCONN) != 0 ||
         getsockname(listener, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
@@ -59,7 +54,7 @@ int Listen(const std::string& address, int port, int* boundPort) {
         SetLastError(reason);
         return -1;
     }
-    *boundPort = ntohs(bound.sin_port);
+    *boundPort = PortOf(bound);
     return listener;
 }
 

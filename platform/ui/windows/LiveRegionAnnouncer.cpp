@@ -1,8 +1,10 @@
-#include "LiveRegionCalls.h"
+#include "BackEnd.h"
 
+// clang-format off
 #include <oleacc.h>
 #include <uiautomationcore.h>
-#include <windows.h>
+#include "Win32Bridge.h"
+// clang-format on
 
 namespace {
 
@@ -46,9 +48,10 @@ void RaiseTextNotification(HWND control, const wchar_t* text) {
 
 }  // namespace
 
-namespace win32 {
+namespace backend {
 
-void MarkLiveRegion(HWND control) {
+void MarkLiveRegion(NativeWindow* window) {
+    const HWND control = Hwnd(window);
     SetPropW(control, kLiveRegionProperty, reinterpret_cast<HANDLE>(1));
     IAccPropServices* services = nullptr;
     if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
@@ -64,12 +67,13 @@ void MarkLiveRegion(HWND control) {
     services->Release();
 }
 
-void AnnounceIfLiveRegion(HWND control, const char16_t* text) {
+void AnnounceIfLiveRegion(NativeWindow* window, const char16_t* text) {
+    const HWND control = Hwnd(window);
     if (GetPropW(control, kLiveRegionProperty) == nullptr) return;
     // The edit control raises its own value change; a live region's change is raised here, for
     // each text it is given, the same as the last one too.
     NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, control, OBJID_CLIENT, CHILDID_SELF);
-    RaiseTextNotification(control, reinterpret_cast<const wchar_t*>(text));
+    RaiseTextNotification(control, Wide(text));
 }
 
-}  // namespace win32
+}  // namespace backend

@@ -1,0 +1,53 @@
+#pragma once
+
+// The traffic window's words as the two languages' string tables give them, for the tests and
+// fuzz targets of the plain logic, which run without the resources.
+
+#include "core/TrafficWords.h"
+
+inline const TrafficWords kEnglish{.coils = u"Coils",
+                                   .discreteInputs = u"Discrete inputs",
+                                   .inputRegisters = u"Input registers",
+                                   .holdingRegisters = u"Holding registers",
+                                   .pduAddress = u"PDU address",
+                                   .reference = u"reference",
+                                   .registers = u"registers",
+                                   .bits = u"bits",
+                                   .thirtyTwoBits = u", 32 bits:",
+                                   .sixtyFourBitFloat = u", 64-bit float:",
+                                   .asciiLead = u"ASCII:",
+                                   .unit = u"unit",
+                                   .address = u"address",
+                                   .quantity = u"quantity",
+                                   .value = u"value",
+                                   .exception = u"exception",
+                                   .sent = u"sent",
+                                   .notSent = u"not sent",
+                                   .received = u"received",
+                                   .reply = u"reply",
+                                   .transaction = u"transaction",
+                                   .notAFrame = u"not a whole frame",
+                                   .badCrc = u"bad CRC"};
+inline const TrafficWords kJapanese{.coils = u"コイル",
+                                    .discreteInputs = u"ディスクリート入力",
+                                    .inputRegisters = u"入力レジスタ",
+                                    .holdingRegisters = u"保持レジスタ",
+                                    .pduAddress = u"PDU アドレス",
+                                    .reference = u"参照番号",
+                                    .registers = u"レジスタ",
+                                    .bits = u"ビット",
+                                    .thirtyTwoBits = u", 32 ビット:",
+                                    .sixtyFourBitFloat = u", 64 ビット浮動小数点:",
+                                    .asciiLead = u"ASCII 文字:",
+                                    .unit = u"ユニット",
+                                    .address = u"アドレス",
+                                    .quantity = u"個数",
+                                    .value = u"値",
+                                    .exception = u"例外",
+                                    .sent = u"送信",
+                                    .notSent = u"未送信",
+                                    .received = u"受信",
+                                    .reply = u"応答",
+                                    .transaction = u"トランザクション",
+                                    .notAFrame = u"完全なフレームではない",
+                                    .badCrc = u"CRC 不一致"};
