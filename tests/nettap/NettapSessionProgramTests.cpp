@@ -127,6 +127,42 @@ TEST_F(NettapSessionProgramTest, ReadWriteReadCopiedWholeOrFromTheWriteOn) {
     ExpectProgramShows(*fromTheWrite, Shown({0, 1, 3, 4}));
 }
 
+// The calls of the window of further calls, made again as they were made: the unit ID, the
+// slave's identity, a masked write, a write and read, a raw request and its confirmation, a typed
+// write.
+TEST_F(NettapSessionProgramTest, TheFurtherCallsMadeAgainShowTheSameLinesAndSendTheSameRequests) {
+    ASSERT_NO_FATAL_FAILURE(TapSlave());
+    CreateOn(tap_->Port());
+    Click(IDC_BTN_CONNECT);
+    ClickInMore(IDC_BTN_MORE_SET_SLAVE, {{IDC_EDIT_MORE_SLAVE, u"17"}});
+    ClickInMore(IDC_BTN_REPORT_SLAVE_ID, {{IDC_EDIT_RSI_MAX, u"255"}});
+    ClickInMore(
+        IDC_BTN_MASK_WRITE_REGISTER,
+        {{IDC_EDIT_MASK_ADDR, u"18"}, {IDC_EDIT_MASK_AND, u"f2"}, {IDC_EDIT_MASK_OR, u"25"}});
+    ClickInMore(IDC_BTN_WRITE_AND_READ_REGISTERS,
+                {{IDC_EDIT_WRR_WRITE_ADDR, u"20"},
+                 {IDC_EDIT_WRR_WRITE_NB, u"2"},
+                 {IDC_EDIT_WRR_WRITE_DATA, u"aaaa bbbb"},
+                 {IDC_EDIT_WRR_READ_ADDR, u"18"},
+                 {IDC_EDIT_WRR_READ_NB, u"4"}},
+                IDC_EDIT_WRR_READ_DATA);
+    ClickInMore(IDC_BTN_SEND_RAW_REQUEST, {{IDC_EDIT_RAW_REQUEST, u"ff 03 00 05 00 02"}});
+    ClickInMore(IDC_BTN_RECEIVE_CONFIRMATION, {});
+    ClickInMore(IDC_BTN_SEND_RAW_REQUEST, {{IDC_EDIT_RAW_REQUEST, u"ff"}});
+    ClickInMore(IDC_BTN_TYPED_WRITE_REGISTERS, {{IDC_EDIT_TYPED_VALUE, u"23.456"},
+                                                {IDC_COMBO_VALUE_TYPE, u"float32"},
+                                                {IDC_COMBO_WORD_ORDER, u"CDAB"},
+                                                {IDC_EDIT_TYPED_ADDR, u"30"}});
+    CloseAndFree();
+    ASSERT_NE(transcript_.find("ret = 1 : No error\n"), std::string::npos);  // the masked write
+    ASSERT_NE(transcript_.find("ret = 4 : No error\n0017 0013 aaaa bbbb \n"), std::string::npos)
+        << transcript_;
+
+    const std::unique_ptr<CProgram> program = BuildSessionProgram();
+    const std::vector<std::uint8_t> sessionSent = ReplaySlave();
+    ExpectProgramMakesTheSessionAgain(*program, sessionSent, *tap_, true);
+}
+
 // Failures only the scripted slave gives over TCP: an exception and a time-out.
 TEST_F(NettapSessionProgramTest, AnExceptionAndATimeoutMadeAgainFailAlike) {
     std::string error;

@@ -58,6 +58,20 @@ protected:
         Show(shown);
     }
 
+    // A click in the window of further calls, which opens on the first; its status line, and the
+    // values a call's data field shows after it.
+    void ClickInMore(int button, const Fields& fields, int dataField = 0) {
+        if (!MasterShellInspector::MoreCalls(this->dialog_).IsOpen()) {
+            this->dialog_.SendMessage(WM_SYSCOMMAND, IDM_MORE_CALLS);
+        }
+        for (const auto& [id, text] : fields) more_.Type(id, text);
+        more_.Click(button);
+        std::u16string shown = more_.Text(IDC_EDIT_MORE_RETURN);
+        if (dataField != 0 && !more_.Text(dataField).empty())
+            shown += more_.Text(dataField) + u"\n";
+        Show(shown);
+    }
+
     // A click of a timeout setter in the traffic window.
     void ClickInTraffic(int button, const Fields& fields) {
         for (const auto& [id, text] : fields) traffic_.Type(id, text);
@@ -205,6 +219,7 @@ protected:
 
     RecordKeeper keeper_;
     ControlDriver traffic_{MasterShellInspector::Traffic(this->dialog_)};
+    ControlDriver more_{MasterShellInspector::MoreCalls(this->dialog_)};
     std::string transcript_;  // what the windows showed, as the program is to print it
 
 private:
