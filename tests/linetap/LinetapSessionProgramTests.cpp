@@ -44,6 +44,24 @@ TEST_F(LinetapSessionProgramTest, EveryCallMadeAgainShowsTheSameLinesAndSendsThe
     Click(IDC_BTN_CONNECT);
     SetTimeouts();
     EveryDataCall();
+    // The window of further calls: RS-485 on a line that has none, the slave's identity, a write
+    // and read, a raw request to the slave and its confirmation.
+    ClickInMore(IDC_BTN_RTU_SET_SERIAL_MODE, {{IDC_COMBO_SERIAL_MODE, u"RS485"}});
+    ClickInMore(IDC_BTN_RTU_GET_SERIAL_MODE, {});
+    ClickInMore(IDC_BTN_RTU_SET_RTS, {{IDC_COMBO_RTS, u"up"}});
+    ClickInMore(IDC_BTN_RTU_GET_RTS, {});
+    ClickInMore(IDC_BTN_RTU_SET_RTS_DELAY, {{IDC_EDIT_RTS_DELAY, u"500"}});
+    ClickInMore(IDC_BTN_RTU_GET_RTS_DELAY, {});
+    ClickInMore(IDC_BTN_REPORT_SLAVE_ID, {{IDC_EDIT_RSI_MAX, u"255"}});
+    ClickInMore(IDC_BTN_WRITE_AND_READ_REGISTERS,
+                {{IDC_EDIT_WRR_WRITE_ADDR, u"40"},
+                 {IDC_EDIT_WRR_WRITE_NB, u"1"},
+                 {IDC_EDIT_WRR_WRITE_DATA, u"beef"},
+                 {IDC_EDIT_WRR_READ_ADDR, u"39"},
+                 {IDC_EDIT_WRR_READ_NB, u"2"}},
+                IDC_EDIT_WRR_READ_DATA);
+    ClickInMore(IDC_BTN_SEND_RAW_REQUEST, {{IDC_EDIT_RAW_REQUEST, u"11 03 00 05 00 02"}});
+    ClickInMore(IDC_BTN_RECEIVE_CONFIRMATION, {});
     // A slave that does not answer, then the one that does again.
     SetSlave(kAbsentSlaveId);
     ReadRegisters(0, 2);
@@ -53,6 +71,8 @@ TEST_F(LinetapSessionProgramTest, EveryCallMadeAgainShowsTheSameLinesAndSendsThe
     ASSERT_NE(transcript_.find("ret = -1 : No such file or directory\n"), std::string::npos);
     ASSERT_NE(transcript_.find("ret = -1 : Connection timed out\n"), std::string::npos);
     ASSERT_NE(transcript_.find("ret = -1 : Illegal data address\n"), std::string::npos);
+    ASSERT_NE(transcript_.find("ret = 2 : No error\n0027 beef \n"), std::string::npos)
+        << transcript_;
     const std::vector<std::uint8_t> sessionSent = tap->TakeSent();
 
     const std::unique_ptr<CProgram> program = BuildSessionProgram();
