@@ -359,10 +359,17 @@ void ProgramWriter::WriteReturnValue(const CallRecord& record, int number) {
 // A call the session's window refused before the library saw it, for arguments it could not
 // pass or a link it could not have: it is not made here either, and shows the same line.
 void ProgramWriter::WriteRefused(const CallRecord& record) {
-    returnValues_ = true;
     body_ += "    /* Refused untried in the session, with error number " +
              Number(record.errorNumber) + ". */\n";
     body_ += "    errno = " + Number(record.errorNumber) + ";\n";
+    if (FunctionRow(record.function).shape == CallShape::Creation) {
+        // The window lets go of the context it held, as a failed creation does.
+        contextUsed_ = true;
+        creationLines_ = true;
+        body_ += "    ctx = NULL;\n    print_creation(0);\n";
+        return;
+    }
+    returnValues_ = true;
     body_ += "    print_return_value(-1, 0);\n";
 }
 

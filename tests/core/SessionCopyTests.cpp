@@ -102,6 +102,28 @@ TEST(SessionProgram, SessionTextsReachTheLibraryAsTheyAreAndChangeNothingElse) {
     }
 }
 
+// Calls the window refused untried are not made, and show the line the window showed: a
+// creation's in the error-number form, after which there is no context.
+TEST(SessionProgram, ARefusedCallIsNotMadeAndShowsItsLine) {
+    std::vector<CallRecord> calls(3);
+    calls[0].function = LibraryFunction::NewTcpPi;
+    calls[0].ret = -1;
+    calls[0].errorNumber = EINVAL;
+    calls[0].reachedLibrary = false;
+    calls[1].function = LibraryFunction::SetResponseTimeout;
+    calls[1].ret = -1;
+    calls[1].errorNumber = EINVAL;
+    calls[1].reachedLibrary = false;
+    calls[2].function = LibraryFunction::Connect;
+    calls[2].ret = -1;
+    ProgramRun run;
+    ASSERT_EQ(BuiltAndRun(SessionProgram(calls, {"Nettap", "2027-01-03", "3.1.6"}), &run), "");
+    EXPECT_EQ(run.out,
+              "errno = 22 : Invalid argument\nret = -1 : Invalid argument\n"
+              "ret = -1 : Invalid argument\n");
+    EXPECT_EQ(run.exitCode, 0);
+}
+
 TEST(SessionProgram, ASessionWithoutCallsCopiesAProgramThatSaysSo) {
     const std::string source = SessionProgram({}, {"Nettap", "2027-01-03", "3.1.6"});
     EXPECT_NE(source.find("held no library call"), std::string::npos);
