@@ -1,10 +1,15 @@
 #include "TrafficDlg.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <span>
+
 #include "core/AsciiText.h"
 #include "core/TrafficRow.h"
 #include "core/WholeNumber.h"
 #include "core/WireTrace.h"
 #include "platform/ui/LiveRegion.h"
+#include "res/VersionRecord.h"
 #include "res/resource.h"
 
 namespace {
@@ -28,6 +33,48 @@ ReadTable TableOf(LibraryFunction read) {
     }
 }
 
+// The traffic list's columns, in TrafficCells' order.
+constexpr UINT kTrafficHeadings[kTrafficColumns] = {
+    IDS_WORD_TIME_HEADER,     IDS_WORD_FUNCTION_HEADER, IDS_WORD_ARGUMENTS_HEADER,
+    IDS_WORD_DURATION_HEADER, IDS_WORD_STATUS_HEADER,   IDS_WORD_DECODED_HEADER,
+    IDS_WORD_REQUEST_HEADER,  IDS_WORD_RESPONSE_HEADER};
+
+// The widest cell a column is likely to hold, in the traffic list's column order; the last column,
+// which has none, takes the rest of the list's width. A wider cell is cut in view and whole to a
+// screen reader.
+constexpr const char* kTrafficSamples[kTrafficColumns] = {
+    "00:00:00.000",
+    "modbus_set_response_timeout",
+    "/dev/ttyUSB0 19200 N 8 1",
+    "1000.000 ms",
+    "errno = 110 : Connection timed out",
+    "unit 255 FC16 address 65535 quantity 123",
+    "00 01 00 00 00 06 FF 03 00 00 00 7D",
+    nullptr};
+// And in a register table's and a bit table's, whose bits are one digit each.
+constexpr const char* kRegisterSamples[] = {
+    "465536 + 3", "65535 + 3",           "0xFFFF", "65535",
+    "-32768",     "0000 0000 0000 0000", "MM",     "-1.7976931348623157e+308"};
+constexpr const char* kBitSamples[] = {"065536 + 15", "65535 + 15"};
+// Beside the text, room for a cell's margins.
+constexpr int kCellMargins = 16;
+
+// The wider value a read's table shows until the user chooses another.
+constexpr WideChoice kFirstChoice{WideType::Float32, WordOrder::ABCD};
+
+// "Nettap 1.0.0.1, libmodbus 3.1.6, 2027-01-03" and its line end; the library's version is the
+// one running, which a Windows user may have replaced.
+constexpr std::size_t kPreambleCapacity = 96;
+
+// As wide as the column's heading or its sample, whichever is wider; without a sample, the rest of
+// the list's width.
+int ColumnWidth(const CListCtrl& list, const std::u16string& heading, const char* sample) {
+    if (sample == nullptr) return LVSCW_AUTOSIZE_USEHEADER;
+    return std::max(list.GetStringWidth(heading.c_str()),
+                    list.GetStringWidth(WidenAscii(sample).c_str())) +
+           kCellMargins;
+}
+
 }  // namespace
 
 CTrafficDlg::CTrafficDlg(CWnd* owner, CallPath& calls)
@@ -44,14 +91,33 @@ void CTrafficDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_EDIT_BYTE_SEC, m_editByteSec);
     DDX_Control(pDX, IDC_EDIT_BYTE_USEC, m_editByteUsec);
     DDX_Control(pDX, IDC_EDIT_TIMEOUT_RETURN, m_editTimeoutReturn);
-    DDX_Control(pDX, IDC_EDIT_TRAFFIC, m_editTraffic);
-    DDX_Control(pDX, IDC_EDIT_VALUES, m_editValues);
+    DDX_Control(pDX, IDC_LIST_TRAFFIC, m_listTraffic);
+    DDX_Control(pDX, IDC_STATIC_VALUES_HEADING, m_staticValuesHeading);
+    DDX_Control(pDX, IDC_COMBO_VALUES_TYPE, m_comboValueType);
+    DDX_Control(pDX, IDC_COMBO_VALUES_ORDER, m_comboWordOrder);
+    DDX_Control(pDX, IDC_LIST_VALUES, m_listValues);
 }
 
 BOOL CTrafficDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
     // A setter's answer is spoken as the master window's are.
     MarkAsLiveRegion(m_editTimeoutReturn);
+    for (std::size_t column = 0; column < kTrafficColumns; ++column) {
+        const std::u16string heading = LoadWord(kTrafficHeadings[column]);
+        m_listTraffic.InsertColumn(static_cast<int>(column), heading.c_str(), LVCFMT_LEFT,
+                                   ColumnWidth(m_listTraffic, heading, kTrafficSamples[column]));
+    }
+    m_listTraffic.SetRowLimit(kKeptTrafficRows);
+    for (const WideType type : kWideTypes) {
+        m_comboValueType.AddString(WidenAscii(WideTypeName(type)).c_str());
+    }
+    for (const WordOrder order : kWordOrders) {
+        m_comboWordOrder.AddString(WidenAscii(WordOrderName(order)).c_str());
+    }
+    m_comboValueType.SetCurSel(static_cast<int>(kFirstChoice.type));
+    m_comboWordOrder.SetCurSel(static_cast<int>(kFirstChoice.order));
+    // Before the first read, the columns a register table has.
+    ShowValueColumns(RegisterValuesTable({}, {}, kFirstChoice, m_valuesWords).headers, false);
     return TRUE;
 }
 
@@ -61,6 +127,8 @@ const MessageMap* CTrafficDlg::GetMessageMap() const {
         message_map::Clicked(IDC_BTN_SET_RESPONSE_TIMEOUT, &T::OnBnClickedBtnSetResponseTimeout),
         message_map::Clicked(IDC_BTN_SET_BYTE_TIMEOUT, &T::OnBnClickedBtnSetByteTimeout),
         message_map::Clicked(IDC_BTN_CLEAR_TRAFFIC, &T::OnBnClickedBtnClearTraffic),
+        message_map::SelChange(IDC_COMBO_VALUES_TYPE, &T::OnCbnSelchangeValueChoice),
+        message_map::SelChange(IDC_COMBO_VALUES_ORDER, &T::OnCbnSelchangeValueChoice),
         message_map::Timer(&T::OnTimer),
     };
     static const MessageMap map{CDialogEx::GetMessageMap(), entries};
@@ -70,7 +138,7 @@ const MessageMap* CTrafficDlg::GetMessageMap() const {
 void CTrafficDlg::Open() {
     if (Handle() == nullptr && !Create()) return;
     const bool wasOpen = IsOpen();
-    ShowWindow(SW_SHOW);
+    ShowBesideOwner();
     if (wasOpen) return;
     m_calls.AddObserver(*this);
     ShowTimeouts();
@@ -114,14 +182,20 @@ void CTrafficDlg::OnCallRecorded(const CallRecord& record) {
 }
 
 void CTrafficDlg::KeepReadValues(const CallRecord& record) {
-    if (FunctionRow(record.function).shape != CallShape::Read || record.errorNumber != 0) return;
-    ReadShown& read = m_unshownRead;
+    if (FunctionRow(record.function).shape != CallShape::Read) return;
+    ReadShown& read = m_read;
     read.table = TableOf(record.function);
     read.address = record.arguments.address;
+    read.count = record.arguments.count;
     read.isBits = read.table == ReadTable::Coils || read.table == ReadTable::DiscreteInputs;
+    read.time = TimeText(record.started);
+    // A failed read shows none of an earlier one's values.
+    read.failure = record.errorNumber != 0 ? record.status.substr(0, record.status.find(u'\n'))
+                                           : std::u16string();
     read.bits.assign(record.readBits.begin(), record.readBits.end());
     read.registers.assign(record.readRegisters.begin(), record.readRegisters.end());
     m_readUnshown = true;
+    m_readKept = true;
 }
 
 void CTrafficDlg::ShowTimeouts() {
@@ -177,9 +251,67 @@ void CTrafficDlg::OnBnClickedBtnSetByteTimeout() {
 
 void CTrafficDlg::OnBnClickedBtnClearTraffic() {
     m_unshownCalls.clear();
-    m_editTraffic.SetWindowTextW(u"");
+    m_listTraffic.DeleteAllItems();
 }
 
+void CTrafficDlg::OnCbnSelchangeValueChoice() {
+    if (m_readKept && !m_readUnshown) ShowValues();
+}
+
+WideChoice CTrafficDlg::Choice() const {
+    const int type = m_comboValueType.GetCurSel();
+    const int order = m_comboWordOrder.GetCurSel();
+    return {type >= 0 ? kWideTypes[type] : kFirstChoice.type,
+            order >= 0 ? kWordOrders[order] : kFirstChoice.order};
+}
+
+void CTrafficDlg::ShowValues() {
+    const ReadShown& read = m_read;
+    const ValuesRead asked{read.table, read.address, read.count, read.time};
+    const ValuesTable table =
+        !read.failure.empty() ? FailedReadTable(asked, read.failure, Choice(), m_valuesWords)
+        : read.isBits         ? BitValuesTable(asked, read.bits, m_valuesWords)
+                              : RegisterValuesTable(asked, read.registers, Choice(), m_valuesWords);
+    m_staticValuesHeading.SetWindowTextW(table.heading.c_str());
+    ShowValueColumns(table.headers, read.isBits);
+    m_listValues.SetRows(table.rows);
+}
+
+void CTrafficDlg::ShowValueColumns(const std::vector<std::u16string>& headers, bool bits) {
+    const int columns = static_cast<int>(headers.size());
+    while (m_listValues.GetColumnCount() > columns) {
+        m_listValues.DeleteColumn(m_listValues.GetColumnCount() - 1);
+    }
+    const std::span<const char* const> samples(
+        bits ? std::span<const char* const>(kBitSamples)
+             : std::span<const char* const>(kRegisterSamples));
+    for (int column = 0; column < columns; ++column) {
+        const std::u16string& heading = headers[column];
+        const bool inserted = column >= m_listValues.GetColumnCount();
+        if (!inserted && m_listValues.GetColumnHeading(column) == heading) continue;
+        const int width = ColumnWidth(m_listValues, heading,
+                                      column < std::ssize(samples) ? samples[column] : "0");
+        if (inserted) {
+            m_listValues.InsertColumn(column, heading.c_str(), LVCFMT_LEFT, width);
+        } else {
+            m_listValues.SetColumnHeading(column, heading.c_str());
+            m_listValues.SetColumnWidth(column, width);
+        }
+    }
+}
+
+void CTrafficDlg::SetCopyPreamble() {
+    const LocalDate today = LocalDateNow();
+    const VersionNumber& v = kProgramVersion;
+    char line[kPreambleCapacity];
+    std::snprintf(line, sizeof line, " %u.%u.%u.%u, libmodbus %u.%u.%u, %04d-%02d-%02d\r\n",
+                  v.major, v.minor, v.patch, v.build, libmodbus_version_major,
+                  libmodbus_version_minor, libmodbus_version_micro, today.year, today.month,
+                  today.day);
+    std::u16string preamble = LoadWord(IDS_PROGRAM_NAME);
+    AppendAscii(preamble, line);
+    m_listTraffic.SetCopyPreamble(preamble.c_str());
+}
 void CTrafficDlg::ShowCallsSoon() {
     if (!m_showTimerSet) m_showTimerSet = SetTimer(kShowCallsTimer, kShowCallsAfterMs) != 0;
 }
@@ -192,20 +324,18 @@ void CTrafficDlg::ShowCalls() {
     if (m_showTimerSet) KillTimer(kShowCallsTimer);
     m_showTimerSet = false;
     if (!m_unshownCalls.empty()) {
-        std::u16string rows;
+        std::vector<ListRow> rows;
+        rows.reserve(m_unshownCalls.size());
         for (const WatchedCall& call : m_unshownCalls) {
-            if (!rows.empty()) rows += u"\r\n";
-            rows += TrafficRow(call.record, ParseWireTrace(call.trace), call.headerLength, m_words);
+            rows.push_back(
+                TrafficCells(call.record, ParseWireTrace(call.trace), call.headerLength, m_words));
         }
         m_unshownCalls.clear();
-        m_editTraffic.AppendLines(rows.c_str(), kKeptTrafficRows);
+        SetCopyPreamble();
+        m_listTraffic.AppendRows(rows);
     }
     if (m_readUnshown) {
-        const ReadShown& read = m_unshownRead;
-        const std::u16string values =
-            read.isBits ? FormatBitValues(read.table, read.address, read.bits, m_words)
-                        : FormatRegisterValues(read.table, read.address, read.registers, m_words);
-        m_editValues.SetWindowTextW(values.c_str());
+        ShowValues();
         m_readUnshown = false;
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-// The traffic and values window beside a master window: a row for each library call made
-// through the master window's call path, with the frames libmodbus's own debug trace shows; the
-// values of the last read; and the current context's response and byte timeouts, each with its
-// setter, whose clicks are calls of the same path. While it is closed it watches no call, and
+// The traffic and values window beside a master window: a row of a list for each library call
+// made through the master window's call path, with the frames libmodbus's own debug trace shows;
+// the values of the last read as a table, with the wider value of the user's choice; and the
+// current context's response and byte timeouts, each with its setter, whose clicks are calls of
+// the same path. It opens beside the master window. While it is closed it watches no call, and
 // the master window's clicks run exactly as they would without it: the trace is on only for a
 // call it watches.
 //
@@ -20,8 +21,11 @@
 #include "core/CallPath.h"
 #include "core/ModbusMasterDlg.h"
 #include "core/ReadValues.h"
+#include "core/ValuesTable.h"
 #include "platform/sys/OutputCapture.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/ListCtrl.h"
 
 inline constexpr int kKeptTrafficRows = 1000;
 // How long the window waits after a call before it shows it: soon enough to follow a click,
@@ -55,13 +59,22 @@ private:
     void OnBnClickedBtnSetResponseTimeout();
     void OnBnClickedBtnSetByteTimeout();
     void OnBnClickedBtnClearTraffic();
+    void OnCbnSelchangeValueChoice();
     void OnTimer(UINT_PTR idEvent);
 
     void OnCallStarting(LibraryFunction function, modbus_t* context) override;
     void OnCallRecorded(const CallRecord& record) override;
 
-    // The values of a read that returned its count, kept for showing.
+    // The values of a read, or its failure, kept for showing.
     void KeepReadValues(const CallRecord& record);
+    // The read kept as the values table, under its heading.
+    void ShowValues();
+    // The wider value the user chose.
+    WideChoice Choice() const;
+    // The columns of a register or a bit table: changed only where they differ.
+    void ShowValueColumns(const std::vector<std::u16string>& headers, bool bits);
+    // The copy's first line: the program, its version, libmodbus's and today's date.
+    void SetCopyPreamble();
     // The calls and the values kept since the window last showed them, shown now, or a moment
     // from now.
     void ShowCalls();
@@ -76,7 +89,8 @@ private:
     // A field's text as a whole number up to highest; false for any other text.
     bool WholeFieldValue(const CWnd& field, std::uint32_t highest, std::uint32_t* value);
 
-    const TrafficWords m_words = LoadTrafficWords();  // the rows' and values' words
+    const TrafficWords m_words = LoadTrafficWords();  // the rows' words
+    const ValuesWords m_valuesWords = LoadValuesWords();
     CallPath& m_calls;
 
     OutputCapture m_capture;
@@ -90,14 +104,18 @@ private:
     struct ReadShown {
         ReadTable table{};
         int address = 0;
+        int count = 0;
         bool isBits = false;
+        std::u16string time;
+        std::u16string failure;  // the status line of a read that failed; empty for one that read
         // Reused from read to read, so that a read allocates nothing once they have grown.
         std::vector<std::uint16_t> registers;
         std::vector<std::uint8_t> bits;
     };
     std::deque<WatchedCall> m_unshownCalls;  // never more than the list keeps
-    ReadShown m_unshownRead;
+    ReadShown m_read;                        // the last read, shown or not
     bool m_readUnshown = false;
+    bool m_readKept = false;
     bool m_showTimerSet = false;
 
     // The setters' outcome, kept as the master window keeps its calls'.
@@ -113,6 +131,9 @@ private:
     CEdit m_editByteSec;
     CEdit m_editByteUsec;
     CEdit m_editTimeoutReturn;
-    CEdit m_editTraffic;
-    CEdit m_editValues;
+    CListCtrl m_listTraffic;
+    CWnd m_staticValuesHeading;
+    CComboBox m_comboValueType;
+    CComboBox m_comboWordOrder;
+    CListCtrl m_listValues;
 };

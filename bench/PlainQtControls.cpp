@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <algorithm>
 
 #include "platform/ui/linux/DialogUnits.h"
@@ -53,6 +54,9 @@ QWidget* PlainWidget(const DialogControl& control, const QRect& place, QDialog& 
         case ControlKind::EditText:
         case ControlKind::NetAddress:
             widget = new QLineEdit(&dialog);
+            break;
+        case ControlKind::ListView:
+            widget = new QTableView(&dialog);
             break;
     }
     widget->setGeometry(place);

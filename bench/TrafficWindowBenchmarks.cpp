@@ -7,15 +7,23 @@
 // whenever it falls inside a click's wait for its paint, as it would for a user clicking that fast.
 //
 // Show/: that showing on its own, after an untimed click: the rows and values laid out and
-// painted.
+// painted; against the floor of plain Qt table views over standard item models given the same
+// row and values (PlainItemViews.h), alternating.
+//
+// Paced/: a user's pace, a click every 250 ms with the event loop run between, each timed from
+// the press through the window's showing of it and every paint, with the window open against
+// closed.
+//
+// Burst/: 100 clicks as fast as they come, and how many times the window shows them.
 //
 // Memory/: 10,000 reads with the window open, each painted, after the list has filled: what the
 // process keeps growing by, and the rows the list keeps.
 
-#include <QPlainTextEdit>
+#include <QAbstractItemView>
 
 #include "BenchMain.h"
 #include "ClickBenchmarks.h"
+#include "PlainItemViews.h"
 #include "RepeatedRead.h"
 #include "TcpLink.h"
 #include "nettap/NettapDlg.h"
@@ -24,16 +32,19 @@
 
 namespace {
 
+constexpr int kPacedClickMs = 250;
+constexpr int kBurstClicks = 100;
+
 QWidget* TrafficControl(CNettapDlg& dialog, int id) {
     return ToWidget(backend::Control(MasterShellInspector::Traffic(dialog).Handle(), id));
 }
 
-QPlainTextEdit* TrafficText(CNettapDlg& dialog, int id) {
-    return qobject_cast<QPlainTextEdit*>(TrafficControl(dialog, id));
+QAbstractItemView* TrafficList(CNettapDlg& dialog, int id) {
+    return qobject_cast<QAbstractItemView*>(TrafficControl(dialog, id));
 }
 
 int ShownRows(CNettapDlg& dialog) {
-    return TrafficText(dialog, IDC_EDIT_TRAFFIC)->blockCount();
+    return backend::ListRowCount(ToNative(TrafficControl(dialog, IDC_LIST_TRAFFIC)));
 }
 
 // Whether the traffic window has shown every click it took, waiting for it as long as it takes.
@@ -64,14 +75,28 @@ struct ReadingWindow {
     QWidget* length;
 };
 
+// The two windows of a comparison, and what a click of each changes.
+struct OpenAndClosed {
+    explicit OpenAndClosed(const Workload& read)
+        : closed(read, false),
+          open(read, true),
+          closedLength(closed.length),
+          openLength(open.length),
+          closedStatus(closed.window.driver.Control(IDC_EDIT_RETURN)),
+          openStatus(open.window.driver.Control(IDC_EDIT_RETURN)),
+          closedData(closed.window.driver.Control(read.dataField)),
+          openData(open.window.driver.Control(read.dataField)) {}
+
+    ReadingWindow closed, open;
+    PaintCount closedLength, openLength, closedStatus, openStatus, closedData, openData;
+};
+
 void TrafficWindowCost(benchmark::State& state, const Workload& read) {
-    ReadingWindow closed(read, false), open(read, true);
-    DialogDriver &closedDriver = closed.window.driver, &openDriver = open.window.driver;
-    PaintCount closedLength(closed.length), openLength(open.length),
-        closedStatus(closedDriver.Control(IDC_EDIT_RETURN)),
-        openStatus(openDriver.Control(IDC_EDIT_RETURN)),
-        closedData(closedDriver.Control(read.dataField)),
-        openData(openDriver.Control(read.dataField));
+    OpenAndClosed both(read);
+    ReadingWindow &closed = both.closed, &open = both.open;
+    PaintCount &closedLength = both.closedLength, &openLength = both.openLength,
+               &closedStatus = both.closedStatus, &openStatus = both.openStatus,
+               &closedData = both.closedData, &openData = both.openData;
     const auto prepareClosed = [&] { closed.Prepare(); };
     const auto prepareOpen = [&] { open.Prepare(); };
     const auto clickClosed = [&] { closed.Click(); };
@@ -107,13 +132,31 @@ void TrafficWindowCost(benchmark::State& state, const Workload& read) {
     }
 }
 
+// A list's rows as its cells, from the list itself.
+QStringList RowCells(NativeWindow* list, int row) {
+    QStringList cells;
+    for (int column = 0; column < backend::ListColumnCount(list); ++column) {
+        cells << QString::fromStdU16String(backend::ListCellText(list, row, column));
+    }
+    return cells;
+}
+
 void TrafficWindowShow(benchmark::State& state, const Workload& read) {
     ReadingWindow open(read, true);
     CTrafficDlg& traffic = MasterShellInspector::Traffic(open.window.dialog);
-    // A text of many lines paints on its viewport.
+    NativeWindow* const trafficList =
+        ToNative(TrafficControl(open.window.dialog, IDC_LIST_TRAFFIC));
+    NativeWindow* const valuesList = ToNative(TrafficControl(open.window.dialog, IDC_LIST_VALUES));
+    QStringList headings;
+    for (int column = 0; column < backend::ListColumnCount(trafficList); ++column) {
+        headings << QString::fromStdU16String(backend::ListColumnHeading(trafficList, column));
+    }
+    PlainItemViews plain(ToWidget(traffic.Handle())->size(), headings);
+    // A list paints on its viewport.
     PaintCount openLength(open.length),
-        list(TrafficText(open.window.dialog, IDC_EDIT_TRAFFIC)->viewport()),
-        values(TrafficText(open.window.dialog, IDC_EDIT_VALUES)->viewport());
+        list(TrafficList(open.window.dialog, IDC_LIST_TRAFFIC)->viewport()),
+        values(TrafficList(open.window.dialog, IDC_LIST_VALUES)->viewport()),
+        plainList(plain.Traffic().viewport()), plainValues(plain.Values().viewport());
     int shownEarly = 0;  // a click the window had shown before its showing was timed
     const auto prepareAndClick = [&] {
         open.Prepare();
@@ -123,13 +166,103 @@ void TrafficWindowShow(benchmark::State& state, const Workload& read) {
         if (traffic.ShowsEveryCall()) ++shownEarly;
         traffic.SendMessage(WM_TIMER, kShowCallsTimer);
     };
+    // The plain views are given what the window showed for the same click, untimed.
+    QStringList row;
+    QList<QStringList> valueRows;
+    const auto prepareThePlainViews = [&] {
+        prepareAndClick();
+        traffic.SendMessage(WM_TIMER, kShowCallsTimer);
+        row = RowCells(trafficList, backend::ListRowCount(trafficList) - 1);
+        valueRows.clear();
+        for (int i = 0; i < backend::ListRowCount(valuesList); ++i) {
+            valueRows << RowCells(valuesList, i);
+        }
+    };
+    const auto showPlain = [&] { plain.Show(row, valueRows); };
     const std::vector<ClickSide> sides{
-        {"show", prepareAndClick, {&openLength}, show, {&list, &values}, true}};
+        {"show", prepareAndClick, {&openLength}, show, {&list, &values}, true},
+        {"plain_show",
+         prepareThePlainViews,
+         {&openLength, &list, &values},
+         showPlain,
+         {&plainList, &plainValues},
+         true}};
     std::vector<SideTimes> times;
     const bool painted = RunRounds(state, sides, times);
-    ReportRounds(state, sides, times, {});
+    ReportRounds(state, sides, times, {{"show_plain", 0, 1}});
     state.counters["shown_early"] = shownEarly;
     if (!painted) state.SkipWithError("the list or the values did not paint");
+}
+
+// A user's pace: a click every 250 ms, each timed from the press through the window's showing of
+// it and its paint, the event loop run in between as it runs between a user's clicks; with the
+// window open against closed.
+void TrafficWindowPaced(benchmark::State& state, const Workload& read) {
+    OpenAndClosed both(read);
+    ReadingWindow &closed = both.closed, &open = both.open;
+    PaintCount list(TrafficList(open.window.dialog, IDC_LIST_TRAFFIC)->viewport()),
+        values(TrafficList(open.window.dialog, IDC_LIST_VALUES)->viewport());
+    QDeadlineTimer nextPress(0);
+    bool shown = true;
+    const auto paced = [&](ReadingWindow& side) {
+        return [&] {
+            // Untimed: the rest of the quarter second since the last press.
+            while (!nextPress.hasExpired())
+                QTest::qWait(static_cast<int>(nextPress.remainingTime()));
+            side.Prepare();
+        };
+    };
+    const auto press = [&](ReadingWindow& side, bool shows) {
+        return [&, shows] {
+            nextPress.setRemainingTime(kPacedClickMs);
+            side.Click();
+            if (shows) shown &= AwaitShown(open.window.dialog);
+        };
+    };
+    const std::vector<ClickSide> sides{{"closed_paced",
+                                        paced(closed),
+                                        {&both.closedLength},
+                                        press(closed, false),
+                                        {&both.closedStatus, &both.closedData},
+                                        true},
+                                       {"open_paced",
+                                        paced(open),
+                                        {&both.openLength},
+                                        press(open, true),
+                                        {&both.openStatus, &both.openData, &list, &values},
+                                        true}};
+    std::vector<SideTimes> times;
+    const bool painted = RunRounds(state, sides, times);
+    ReportRounds(state, sides, times, {{"open_closed_paced", 1, 0}});
+    if (!painted || !shown) state.SkipWithError("a changed field or list did not paint");
+}
+
+// 100 clicks as fast as they come: the window shows them once, after the last.
+void TrafficWindowBurst(benchmark::State& state, const Workload& read) {
+    ReadingWindow open(read, true);
+    int showings = 0;
+    QObject::connect(TrafficList(open.window.dialog, IDC_LIST_TRAFFIC)->model(),
+                     &QAbstractItemModel::rowsInserted, [&] { ++showings; });
+    int bursts = 0;
+    double burstMs = 0;
+    bool shown = true;
+    for (auto _ : state) {
+        shown &= AwaitShown(open.window.dialog);
+        showings = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (int click = 0; click < kBurstClicks; ++click) {
+            open.Prepare();
+            open.Click();
+        }
+        burstMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        shown &= AwaitShown(open.window.dialog);
+        ++bursts;
+    }
+    state.counters["showings_per_burst"] = showings;
+    state.counters["burst_ms"] = burstMs / std::max(bursts, 1);
+    if (!shown) state.SkipWithError("the window did not show the burst");
 }
 
 void TrafficWindowMemory(benchmark::State& state) {
@@ -162,6 +295,14 @@ int main(int argc, char* argv[]) {
             benchmark::RegisterBenchmark((std::string("Show/TCP/") + read.name).c_str(),
                                          TrafficWindowShow, read)
                 ->Iterations(Rounds().rounds)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((std::string("Paced/TCP/") + read.name).c_str(),
+                                         TrafficWindowPaced, read)
+                ->Iterations(Rounds().rounds)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((std::string("Burst/TCP/") + read.name).c_str(),
+                                         TrafficWindowBurst, read)
+                ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
         }
         benchmark::RegisterBenchmark("Memory/ResidentGrowth", TrafficWindowMemory)

@@ -6,6 +6,14 @@
 #include "CallArgumentsText.h"
 #include "FrameDecode.h"
 
+namespace {
+
+// "23:59:59.999" and "2147483647.999 ms", with their terminators.
+constexpr std::size_t kTimeCapacity = 16;
+constexpr std::size_t kDurationCapacity = 32;
+
+}  // namespace
+
 std::string HexBytes(const std::vector<std::uint8_t>& bytes) {
     constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text;
@@ -20,33 +28,34 @@ std::string HexBytes(const std::vector<std::uint8_t>& bytes) {
 
 namespace {
 
-// The time, function and duration: under 40 characters but for the function's name.
-constexpr std::size_t kHeadCapacity = 96;
+// The request in hexadecimal; one the library printed but did not send says so first.
+std::u16string RequestText(const WireFrames& frames, const TrafficWords& words) {
+    std::u16string text;
+    if (!frames.sent.empty() && !frames.requestSent) AppendParts(text, words.notSent, " ");
+    AppendAscii(text, HexBytes(frames.sent));
+    return text;
+}
 
 }  // namespace
 
-std::u16string TrafficRow(const CallRecord& record, const WireFrames& frames, int headerLength,
-                          const TrafficWords& words) {
-    char head[kHeadCapacity];
+std::u16string TimeText(const LocalTime& time) {
+    char text[kTimeCapacity];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", time.hour, time.minute, time.second,
+                  time.millisecond);
+    return WidenAscii(text);
+}
+
+std::vector<std::u16string> TrafficCells(const CallRecord& record, const WireFrames& frames,
+                                         int headerLength, const TrafficWords& words) {
+    char duration[kDurationCapacity];
     const long long micros = record.duration.count();
-    std::snprintf(head, sizeof head, "%02d:%02d:%02d.%03d  %s  %lld.%03lld ms  ",
-                  record.started.hour, record.started.minute, record.started.second,
-                  record.started.millisecond, FunctionName(record.function), micros / 1000,
-                  micros % 1000);
-    std::u16string row;
-    AppendAscii(row, head);
-    // The status line without its line end.
-    row += std::u16string_view(record.status).substr(0, record.status.find(u'\n'));
-    const std::u16string arguments = CallArgumentsText(record, words);
-    if (!arguments.empty()) AppendParts(row, "  ", arguments);
-    const std::u16string decoded = DecodeExchange(frames, headerLength, words);
-    if (!decoded.empty()) AppendParts(row, "  ", decoded);
-    if (!frames.sent.empty()) {
-        const std::u16string& sent = frames.requestSent ? words.sent : words.notSent;
-        AppendParts(row, "  ", sent, " ", HexBytes(frames.sent));
-    }
-    if (!frames.received.empty()) {
-        AppendParts(row, "  ", words.received, " ", HexBytes(frames.received));
-    }
-    return row;
+    std::snprintf(duration, sizeof duration, "%lld.%03lld ms", micros / 1000, micros % 1000);
+    return {TimeText(record.started),
+            WidenAscii(FunctionName(record.function)),
+            CallArgumentsText(record, words),
+            WidenAscii(duration),
+            record.status.substr(0, record.status.find(u'\n')),
+            DecodeExchange(frames, headerLength, words),
+            RequestText(frames, words),
+            WidenAscii(HexBytes(frames.received))};
 }

@@ -21,6 +21,7 @@ struct BuildTexts {
     const WCHAR* nameAndVersion;
     const WCHAR* aboutSecondLine;
     const WCHAR* aboutItem;
+    const WCHAR* programName;  // the same in both languages, as the copied traffic names it
 };
 
 constexpr BuildTexts kNettapEnglish{Language::English,
@@ -29,25 +30,32 @@ constexpr BuildTexts kNettapEnglish{Language::English,
                                     u"About Nettap",
                                     u"Nettap\u3001Version 1.0",
                                     u"Modbus/TCP master",
-                                    u"&About Nettap..."};
+                                    u"&About Nettap...",
+                                    u"Nettap"};
 constexpr BuildTexts kNettapJapanese{Language::Japanese,
                                      kLangJapanese,
                                      u"Modbus/TCPマスタ 通信サンプルプログラム",
                                      u"Nettap について",
                                      u"Nettap、バージョン 1.0",
                                      u"Modbus/TCP マスタ",
-                                     u"Nettapについて(&A)..."};
-constexpr BuildTexts kLinetapEnglish{
-    Language::English,   kLangEnglish,           u"Modbus/RTU Master Sample Program",
-    u"About Linetap",    u"Linetap Version 1.0", u"Modbus/RTU master",
-    u"&About Linetap..."};
+                                     u"Nettapについて(&A)...",
+                                     u"Nettap"};
+constexpr BuildTexts kLinetapEnglish{Language::English,
+                                     kLangEnglish,
+                                     u"Modbus/RTU Master Sample Program",
+                                     u"About Linetap",
+                                     u"Linetap Version 1.0",
+                                     u"Modbus/RTU master",
+                                     u"&About Linetap...",
+                                     u"Linetap"};
 constexpr BuildTexts kLinetapJapanese{Language::Japanese,
                                       kLangJapanese,
                                       u"Modbus/RTUマスタ 通信サンプルプログラム",
                                       u"Linetap について",
                                       u"Linetap、バージョン 1.0",
                                       u"Modbus/RTU マスタ",
-                                      u"Linetapについて(&A)..."};
+                                      u"Linetapについて(&A)...",
+                                      u"Linetap"};
 
 // A window beside the master window: its caption and its window-menu item, which differ by
 // language only.
@@ -58,8 +66,8 @@ struct WindowTexts {
 
 constexpr WindowTexts TrafficTextsIn(Language language) {
     return language == Language::English
-               ? WindowTexts{u"Traffic and values", u"Traffic and values..."}
-               : WindowTexts{u"通信ログと値", u"通信ログと値..."};
+               ? WindowTexts{u"Traffic and values", u"&Traffic and values..."}
+               : WindowTexts{u"通信ログと値", u"通信ログと値(&T)..."};
 }
 
 constexpr WindowTexts MoreCallsTextsIn(Language language) {
@@ -107,9 +115,10 @@ const ResourceModule& Resources() {
     static constexpr const DialogTemplate* kDialogs[] = {&kMasterDialog, &kAboutBox,
                                                          &kTrafficDialog, &kMoreCallsDialog};
     static constexpr auto kStrings =
-        Joined(std::array<StringResource, 3>{{{IDS_ABOUTBOX, kTexts.aboutItem},
+        Joined(std::array<StringResource, 4>{{{IDS_ABOUTBOX, kTexts.aboutItem},
                                               {IDS_TRAFFIC, kTraffic.item},
-                                              {IDS_MORE_CALLS, kMoreCalls.item}}},
+                                              {IDS_MORE_CALLS, kMoreCalls.item},
+                                              {IDS_PROGRAM_NAME, kTexts.programName}}},
                InLanguage(traffic_window::kWords, kTexts.language));
     static constexpr IconResource kIcons[] = {kMainFrameIcon};
     static constexpr ResourceModule kResources{kTexts.languageId, kDialogs, kStrings, kIcons};

@@ -2,9 +2,9 @@
 
 // The traffic and values window in both languages, in template order (which is also the tab
 // order, top to bottom): the two timeouts with their setters and their Return Code row, the
-// traffic list with its Clear button, and the values of the last read; its resizing record, in
-// which the traffic list and the values share the window's growth; and the words its rows and
-// values are written in.
+// traffic list with its Clear button, and the values of the last read under their heading, with
+// the choice of the wider value they show; its resizing record, in which the traffic list and the
+// values share the window's growth; and the words its rows, headings and values are written in.
 
 #include <iterator>
 
@@ -29,21 +29,47 @@ inline constexpr BilingualControl kControls[] = {
     {LText(u"Return Code:", {7, 43, 86, 8}), u"戻り値:", {}},
     {EditText(IDC_EDIT_TIMEOUT_RETURN, {96, 41, 296, 12})},
     {LText(u"Traffic:", {7, 62, 40, 8}), u"通信ログ:", {}},
-    {MultilineText(IDC_EDIT_TRAFFIC, {50, 60, 393, 110})},
+    {ListView(IDC_LIST_TRAFFIC, {50, 60, 393, 110})},
     {PushButton(u"Clear", IDC_BTN_CLEAR_TRAFFIC, {7, 76, 40, 14}), u"クリア", {}},
-    {LText(u"Values:", {7, 180, 40, 8}), u"値:", {}},
-    {MultilineText(IDC_EDIT_VALUES, {50, 178, 393, 80})},
+    {{ControlKind::LText, IDC_STATIC_VALUES_HEADING, u"", {50, 179, 393, 8}, kLTextStyle | SS_NOPREFIX}},
+    {LText(u"Value type:", {50, 195, 44, 8}), u"値の型:", {}},
+    {DropDownList(IDC_COMBO_VALUES_TYPE, {96, 193, 60, 80})},
+    {LText(u"Word order:", {164, 195, 44, 8}), u"ワード順:", {}},
+    {DropDownList(IDC_COMBO_VALUES_ORDER, {210, 193, 50, 60})},
+    {LText(u"Values:", {7, 211, 40, 8}), u"値:", {}},
+    {ListView(IDC_LIST_VALUES, {50, 209, 393, 80})},
 };
 // clang-format on
-static_assert(std::size(kControls) == 17);
+static_assert(std::size(kControls) == 22);
 
-// The traffic list and the values share the window's growth; the values' label goes with them.
-inline constexpr auto kLayout = ResizingById(
-    kControls,
-    {{IDC_EDIT_TRAFFIC, {0, 0, 100, 50}}, {IDC_EDIT_VALUES, {0, 50, 100, 50}, {0, 50, 0, 0}}});
+// The traffic list and the values share the window's growth; the values' heading, choices and
+// labels go down with them.
+inline constexpr auto kLayout =
+    ResizingById(kControls, {{IDC_LIST_TRAFFIC, {0, 0, 100, 50}},
+                             {IDC_STATIC_VALUES_HEADING, {0, 50, 100, 0}},
+                             {IDC_COMBO_VALUES_TYPE, {0, 50, 0, 0}, {0, 50, 0, 0}},
+                             {IDC_COMBO_VALUES_ORDER, {0, 50, 0, 0}, {0, 50, 0, 0}},
+                             {IDC_LIST_VALUES, {0, 50, 100, 50}, {0, 50, 0, 0}}});
 
 // clang-format off
 inline constexpr BilingualString kWords[] = {
+    {IDS_WORD_ONE_REGISTER, u"register", u"レジスタ"},
+    {IDS_WORD_ONE_BIT, u"bit", u"ビット"},
+    {IDS_WORD_NOT_READ, u"not read", u"読み取り失敗"},
+    {IDS_WORD_REFERENCE_HEADER, u"Reference", u"参照番号"},
+    {IDS_WORD_HEX_HEADER, u"Hexadecimal", u"16 進数"},
+    {IDS_WORD_UNSIGNED_HEADER, u"Unsigned", u"符号なし"},
+    {IDS_WORD_SIGNED_HEADER, u"Signed", u"符号付き"},
+    {IDS_WORD_BINARY_HEADER, u"Binary", u"2 進数"},
+    {IDS_WORD_ASCII_HEADER, u"ASCII", u"ASCII 文字"},
+    {IDS_WORD_TIME_HEADER, u"Time", u"時刻"},
+    {IDS_WORD_FUNCTION_HEADER, u"Function", u"関数"},
+    {IDS_WORD_ARGUMENTS_HEADER, u"Arguments", u"引数"},
+    {IDS_WORD_DURATION_HEADER, u"Duration", u"所要時間"},
+    {IDS_WORD_STATUS_HEADER, u"Status", u"戻り値"},
+    {IDS_WORD_DECODED_HEADER, u"Decoded", u"解読"},
+    {IDS_WORD_REQUEST_HEADER, u"Request", u"要求"},
+    {IDS_WORD_RESPONSE_HEADER, u"Response", u"応答"},
     {IDS_WORD_COILS, u"Coils", u"コイル"},
     {IDS_WORD_DISCRETE_INPUTS, u"Discrete inputs", u"ディスクリート入力"},
     {IDS_WORD_INPUT_REGISTERS, u"Input registers", u"入力レジスタ"},
@@ -52,16 +78,11 @@ inline constexpr BilingualString kWords[] = {
     {IDS_WORD_REFERENCE, u"reference", u"参照番号"},
     {IDS_WORD_REGISTERS, u"registers", u"レジスタ"},
     {IDS_WORD_BITS, u"bits", u"ビット"},
-    {IDS_WORD_32_BITS, u", 32 bits:", u", 32 ビット:"},
-    {IDS_WORD_64_BIT_FLOAT, u", 64-bit float:", u", 64 ビット浮動小数点:"},
-    {IDS_WORD_ASCII, u"ASCII:", u"ASCII 文字:"},
     {IDS_WORD_UNIT, u"unit", u"ユニット"},
     {IDS_WORD_ADDRESS, u"address", u"アドレス"},
     {IDS_WORD_QUANTITY, u"quantity", u"個数"},
     {IDS_WORD_VALUE, u"value", u"値"},
     {IDS_WORD_EXCEPTION, u"exception", u"例外"},
-    {IDS_WORD_SENT, u"sent", u"送信"},
-    {IDS_WORD_RECEIVED, u"received", u"受信"},
     {IDS_WORD_NOT_SENT, u"not sent", u"未送信"},
     {IDS_WORD_REPLY, u"reply", u"応答"},
     {IDS_WORD_TRANSACTION, u"transaction", u"トランザクション"},
@@ -73,7 +94,7 @@ inline constexpr BilingualString kWords[] = {
 inline constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT;
 
 constexpr DialogTemplate Dialog(const WCHAR* caption, std::span<const DialogControl> controls) {
-    return {IDD_TRAFFIC_DIALOG, caption,  {0, 0, 450, 265}, kStyle, 0,
+    return {IDD_TRAFFIC_DIALOG, caption,  {0, 0, 450, 296}, kStyle, 0,
             kDialogFont,        controls, {0, kLayout}};
 }
 

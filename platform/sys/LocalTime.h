@@ -1,6 +1,6 @@
 #pragma once
 
-// The local time now, to the millisecond.
+// The local time now, to the millisecond, and today's date.
 
 struct LocalTime {
     int hour = 0;
@@ -10,3 +10,11 @@ struct LocalTime {
 };
 
 LocalTime LocalTimeNow();
+
+struct LocalDate {
+    int year = 0;
+    int month = 0;  // 1 to 12
+    int day = 0;    // 1 to 31
+};
+
+LocalDate LocalDateNow();

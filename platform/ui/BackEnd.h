@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,15 @@ void EndDialog(NativeWindow* dialog, int result);
 // From now on the window delivers nothing to its host, which is going away.
 void ReleaseHost(NativeWindow* dialog);
 void DestroyWindow(NativeWindow* window);
+// The window's place on the screen, its frame included; a window not shown yet is given the
+// frame its owner has.
+ControlPlace WindowFrame(NativeWindow* window);
+// Moves the window's frame to frame's place and size.
+void MoveWindowFrame(NativeWindow* window, const ControlPlace& frame);
+// The window that owns this one; null when none does.
+NativeWindow* OwnerOf(NativeWindow* window);
+// The work area of the screen the window is on: the screen less its task bars and panels.
+ControlPlace WorkAreaOf(NativeWindow* window);
 // Shows or hides a window; a window shown comes forward and takes the input.
 void ShowWindow(NativeWindow* window, bool shown);
 bool IsVisible(NativeWindow* window);
@@ -80,8 +90,40 @@ ControlPlace ClientRect(NativeWindow* window);
 int AddComboString(NativeWindow* combo, const char16_t* text);
 // Selects item index of a drop-down box, its text into the edit part: index, or -1.
 int SetComboSelection(NativeWindow* combo, int index);
+// The drop-down box's item selected; -1 when none is.
+int ComboSelection(NativeWindow* combo);
 // Gives an edit the completion list of source; false when the window is no edit.
 bool AttachAutoComplete(NativeWindow* edit, AutoCompleteSource source);
+
+// A report-view list (ListCtrl.h): columns with headings, rows of cells in column order. A width
+// is in pixels; kListFitContents fits a column to its cells, kListFitHeading to its cells and
+// heading.
+inline constexpr int kListFitContents = -1;
+inline constexpr int kListFitHeading = -2;
+using ListCells = std::vector<std::u16string>;
+// Returns the column's index, or -1.
+int InsertListColumn(NativeWindow* list, int index, std::u16string_view heading, int width);
+bool DeleteListColumn(NativeWindow* list, int index);
+bool SetListColumnHeading(NativeWindow* list, int index, std::u16string_view heading);
+bool SetListColumnWidth(NativeWindow* list, int index, int width);
+int ListColumnCount(NativeWindow* list);
+// How wide text is in pixels in the list's font.
+int ListStringWidth(NativeWindow* list, std::u16string_view text);
+std::u16string ListColumnHeading(NativeWindow* list, int index);
+// Adds rows at the end and, with keptRows above 0, drops the first rows beyond it.
+void AppendListRows(NativeWindow* list, std::span<const ListCells> rows, int keptRows);
+// Replaces every row, none selected, the first in view.
+void SetListRows(NativeWindow* list, std::span<const ListCells> rows);
+int ListRowCount(NativeWindow* list);
+std::u16string ListCellText(NativeWindow* list, int row, int column);
+// The row with the keyboard focus; -1 when none has it.
+int ListCurrentRow(NativeWindow* list);
+// Scrolls row into view; with makeCurrent it also becomes the current row, the one selected.
+void ShowListRow(NativeWindow* list, int row, bool makeCurrent);
+// The rows selected, first to last.
+std::vector<int> SelectedListRows(NativeWindow* list);
+// Lines a copy of the list's rows starts with (ListCopyText).
+void SetListCopyPreamble(NativeWindow* list, std::u16string_view lines);
 
 // The system's default processing of a message for the window: system commands (SC_CLOSE comes
 // back as WM_CLOSE to the host), WM_SETICON with the layer's icon, painting.

@@ -1,6 +1,7 @@
 #pragma once
 
-// An editable drop-down box: a list of strings and an edit part that holds the current text.
+// A drop-down box: a list of strings and, unless it is a drop-down list, an edit part that holds
+// the current text. A choice the user makes comes to the dialog as CBN_SELCHANGE.
 
 #include "Wnd.h"
 
@@ -10,4 +11,6 @@ public:
     int AddString(const WCHAR* text);
     // Selects item index, which also puts its text into the edit part; returns index or -1.
     int SetCurSel(int index);
+    // The item selected; -1 when none is.
+    int GetCurSel() const;
 };

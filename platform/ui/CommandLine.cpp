@@ -36,7 +36,13 @@ void PrintHelp(const std::string& program) {
         "Opens the program's dialog window, in which each button makes one libmodbus call and\n"
         "each click writes one status line. Enter in a field, or Escape, ends the program, and\n"
         "what was typed is then gone. The window needs a display; the program takes no other\n"
-        "arguments. More in its manual page, %s(1), or on Windows in README.txt.\n",
+        "arguments.\n"
+        "\n"
+        "The window menu's \"Traffic and values...\" (Alt+Space, or Shift+F10 on a button,\n"
+        "then T) opens a window beside it that sets the timeouts, lists every library call\n"
+        "with its arguments, duration, status and the bytes sent and received, and shows the\n"
+        "last read's values in every form. More in the manual page, %s(1), or on Windows in\n"
+        "README.txt.\n",
         program.c_str(), program.c_str(), ManualPage(program).c_str());
 }
 

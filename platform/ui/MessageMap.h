@@ -44,6 +44,12 @@ MessageMapEntry Clicked(int id, void (T::*handler)()) {
     return {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id), static_cast<VoidHandler>(handler)};
 }
 
+// The user chose another item of a drop-down box.
+template <class T>
+MessageMapEntry SelChange(int id, void (T::*handler)()) {
+    return {WM_COMMAND, CBN_SELCHANGE, static_cast<UINT>(id), static_cast<VoidHandler>(handler)};
+}
+
 template <class T>
 MessageMapEntry Message(UINT message, void (T::*handler)()) {
     return {message, 0, 0, static_cast<VoidHandler>(handler)};

@@ -8,7 +8,16 @@
 #include "DialogLayoutEntry.h"
 #include "Win32Types.h"
 
-enum class ControlKind { PushButton, EditText, ComboBox, LText, GroupBox, NetAddress, Icon };
+enum class ControlKind {
+    PushButton,
+    EditText,
+    ComboBox,
+    LText,
+    GroupBox,
+    NetAddress,
+    Icon,
+    ListView
+};
 
 // The system's window class of a kind of control, as a resource script names it.
 constexpr const char* WindowClassOf(ControlKind kind) {
@@ -25,6 +34,8 @@ constexpr const char* WindowClassOf(ControlKind kind) {
             return "Static";
         case ControlKind::NetAddress:
             return "msctls_netaddress";
+        case ControlKind::ListView:
+            return "SysListView32";
     }
     return "Static";
 }
@@ -113,10 +124,16 @@ inline constexpr DWORD kMultilineTextStyle = WS_CHILD | WS_VISIBLE | WS_BORDER |
                                              ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY;
 inline constexpr DWORD kComboBoxStyle =
     WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWN;
+// A drop-down box whose text is only ever one of its items.
+inline constexpr DWORD kDropDownListStyle =
+    WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
 inline constexpr DWORD kLTextStyle = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
 inline constexpr DWORD kGroupBoxStyle = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
 inline constexpr DWORD kNetAddressStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
 inline constexpr DWORD kIconStyle = WS_CHILD | WS_VISIBLE | SS_ICON;
+// A report-view list whose selection shows even while another control has the focus.
+inline constexpr DWORD kListViewStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP |
+                                        LVS_REPORT | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER;
 
 constexpr DialogControl PushButton(const WCHAR* text, int id, DialogRect rect, DWORD extra = 0) {
     return {ControlKind::PushButton, id, text, rect, kPushButtonStyle | extra};
@@ -133,6 +150,9 @@ constexpr DialogControl MultilineText(int id, DialogRect rect) {
 constexpr DialogControl ComboBox(int id, DialogRect rect) {
     return {ControlKind::ComboBox, id, nullptr, rect, kComboBoxStyle};
 }
+constexpr DialogControl DropDownList(int id, DialogRect rect) {
+    return {ControlKind::ComboBox, id, nullptr, rect, kDropDownListStyle};
+}
 constexpr DialogControl LText(const WCHAR* text, DialogRect rect, DWORD extra = 0) {
     return {ControlKind::LText, -1, text, rect, kLTextStyle | extra};
 }
@@ -141,6 +161,9 @@ constexpr DialogControl GroupBox(const WCHAR* text, DialogRect rect) {
 }
 constexpr DialogControl NetAddress(int id, DialogRect rect) {
     return {ControlKind::NetAddress, id, nullptr, rect, kNetAddressStyle, WS_EX_CLIENTEDGE};
+}
+constexpr DialogControl ListView(int id, DialogRect rect) {
+    return {ControlKind::ListView, id, nullptr, rect, kListViewStyle};
 }
 constexpr DialogControl Icon(UINT icon, DialogRect rect) {
     return {ControlKind::Icon, -1, nullptr, rect, kIconStyle, 0, icon};

@@ -4,6 +4,7 @@
 
 #include "BackEnd.h"
 #include "DeviceContext.h"
+#include "Placement.h"
 #include "WinApp.h"
 
 CWnd::~CWnd() {
@@ -110,4 +111,26 @@ void CWnd::GetClientRect(CRect* rect) const {
     const ControlPlace client = backend::ClientRect(m_window);
     rect->right = client.width;
     rect->bottom = client.height;
+}
+
+void CWnd::GetWindowRect(CRect* rect) const {
+    *rect = {};
+    if (m_window == nullptr) return;
+    const ControlPlace frame = backend::WindowFrame(m_window);
+    *rect = {frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
+}
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight) {
+    if (m_window != nullptr) backend::MoveWindowFrame(m_window, {x, y, nWidth, nHeight});
+}
+
+void CWnd::ShowBesideOwner() {
+    if (m_window == nullptr) return;
+    NativeWindow* owner = backend::OwnerOf(m_window);
+    if (owner != nullptr && !backend::IsVisible(m_window)) {
+        backend::MoveWindowFrame(
+            m_window, PlaceBeside(backend::WindowFrame(owner), backend::WindowFrame(m_window),
+                                  backend::WorkAreaOf(owner)));
+    }
+    backend::ShowWindow(m_window, true);
 }

@@ -24,6 +24,12 @@ public:
     void ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
     void GetClientRect(CRect* rect) const;
+    // The window's place on the screen, its frame included.
+    void GetWindowRect(CRect* rect) const;
+    void MoveWindow(int x, int y, int nWidth, int nHeight);
+    // An owned window opens beside its owner (Placement.h) and comes forward; shown already, it
+    // comes forward where it is.
+    void ShowBesideOwner();
 
     // From now on a WM_TIMER with idEvent every elapse milliseconds, until KillTimer; a timer set
     // again with the same ID starts afresh. Returns idEvent, or 0 when the window has no timers.

@@ -228,19 +228,18 @@ CallRecord Record(LibraryFunction function, LocalTime started, int micros, const
     return record;
 }
 
-TEST(TrafficRow, GivesTimeFunctionDurationStatusReadingAndBothFramesOnOneLine) {
+using Cells = std::vector<std::u16string>;
+
+TEST(TrafficRow, GivesTimeFunctionArgumentsDurationStatusReadingAndBothFramesCellByCell) {
     const CallRecord record = Record(LibraryFunction::ReadRegisters, {9, 5, 7, 42}, 2345,
                                      u"ret = 1 : No error\n", {.address = 0, .count = 1});
     const WireFrames frames{
         {0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 1}, {0, 1, 0, 0, 0, 5, 0xFF, 3, 2, 0xAB, 0x0C}, true};
-    EXPECT_EQ(TrafficRow(record, frames, 7, kEnglish),
-              u"09:05:07.042  modbus_read_registers  2.345 ms  ret = 1 : No error  "
-              u"unit 255 FC3 address 0 quantity 1  sent 00 01 00 00 00 06 FF 03 00 00 00 01  "
-              u"received 00 01 00 00 00 05 FF 03 02 AB 0C");
-    EXPECT_EQ(TrafficRow(record, frames, 7, kJapanese),
-              u"09:05:07.042  modbus_read_registers  2.345 ms  ret = 1 : No error  "
-              u"ユニット 255 FC3 アドレス 0 個数 1  送信 00 01 00 00 00 06 FF 03 00 00 00 01  "
-              u"受信 00 01 00 00 00 05 FF 03 02 AB 0C");
+    EXPECT_EQ(TrafficCells(record, frames, 7, kEnglish),
+              (Cells{u"09:05:07.042", u"modbus_read_registers", u"", u"2.345 ms",
+                     u"ret = 1 : No error", u"unit 255 FC3 address 0 quantity 1",
+                     u"00 01 00 00 00 06 FF 03 00 00 00 01", u"00 01 00 00 00 05 FF 03 02 AB 0C"}));
+    EXPECT_EQ(TrafficCells(record, frames, 7, kJapanese)[5], u"ユニット 255 FC3 アドレス 0 個数 1");
 }
 
 TEST(TrafficRow, ShowsARequestThatNeverWentOutAsNotSent) {
@@ -248,19 +247,19 @@ TEST(TrafficRow, ShowsARequestThatNeverWentOutAsNotSent) {
         Record(LibraryFunction::ReadRegisters, {9, 5, 7, 42}, 31,
                u"ret = -1 : Bad file descriptor\n", {.address = 0, .count = 1});
     const WireFrames frames{{0, 1, 0, 0, 0, 6, 0xFF, 3, 0, 0, 0, 1}, {}, false};
-    EXPECT_EQ(TrafficRow(record, frames, 7, kEnglish),
-              u"09:05:07.042  modbus_read_registers  0.031 ms  ret = -1 : Bad file descriptor  "
-              u"unit 255 FC3 address 0 quantity 1  not sent 00 01 00 00 00 06 FF 03 00 00 00 01");
-    EXPECT_EQ(TrafficRow(record, frames, 7, kJapanese),
-              u"09:05:07.042  modbus_read_registers  0.031 ms  ret = -1 : Bad file descriptor  "
-              u"ユニット 255 FC3 アドレス 0 個数 1  未送信 00 01 00 00 00 06 FF 03 00 00 00 01");
+    EXPECT_EQ(TrafficCells(record, frames, 7, kEnglish)[6],
+              u"not sent 00 01 00 00 00 06 FF 03 00 00 00 01");
+    EXPECT_EQ(TrafficCells(record, frames, 7, kJapanese)[6],
+              u"未送信 00 01 00 00 00 06 FF 03 00 00 00 01");
+    EXPECT_EQ(TrafficCells(record, frames, 7, kEnglish)[7], u"");
 }
 
-TEST(TrafficRow, OfACallWithoutFramesHasNoFrameParts) {
+TEST(TrafficRow, OfACallWithoutFramesHasNoFrames) {
     const CallRecord record =
         Record(LibraryFunction::Free, {23, 59, 59, 999}, 7, u"No return value\n");
-    EXPECT_EQ(TrafficRow(record, {}, 0, kEnglish),
-              u"23:59:59.999  modbus_free  0.007 ms  No return value");
+    EXPECT_EQ(TrafficCells(record, {}, 0, kEnglish),
+              (Cells{u"23:59:59.999", u"modbus_free", u"", u"0.007 ms", u"No return value", u"",
+                     u"", u""}));
 }
 
 struct ArgumentsRow {
@@ -268,7 +267,7 @@ struct ArgumentsRow {
     LibraryFunction function;
     CallArguments arguments;
     bool reachedLibrary;
-    const char16_t* row;
+    const char16_t* text;
 };
 
 class TrafficRowArguments : public testing::TestWithParam<ArgumentsRow> {};
@@ -278,7 +277,7 @@ TEST_P(TrafficRowArguments, NameWhatACallThatReachesNoSlaveWasGiven) {
     CallRecord record =
         Record(row.function, {1, 2, 3, 4}, 10, u"ret = 0 : No error\n", row.arguments);
     record.reachedLibrary = row.reachedLibrary;
-    EXPECT_EQ(TrafficRow(record, {}, 0, kEnglish), row.row);
+    EXPECT_EQ(TrafficCells(record, {}, 0, kEnglish)[2], row.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -288,36 +287,21 @@ INSTANTIATE_TEST_SUITE_P(
                      LibraryFunction::NewTcp,
                      {.ipAddress = "127.0.0.1", .port = 1502},
                      true,
-                     u"01:02:03.004  modbus_new_tcp  0.010 ms  ret = 0 : No error  "
                      u"127.0.0.1:1502"},
         ArgumentsRow{
             "SerialLink",
             LibraryFunction::NewRtu,
             {.device = "/dev/ttyUSB0", .baud = 19200, .parity = 'E', .dataBits = 8, .stopBits = 1},
             true,
-            u"01:02:03.004  modbus_new_rtu  0.010 ms  ret = 0 : No error  "
             u"/dev/ttyUSB0 19200 E 8 1"},
-        ArgumentsRow{"SlaveId",
-                     LibraryFunction::SetSlave,
-                     {.slave = 17},
-                     true,
-                     u"01:02:03.004  modbus_set_slave  0.010 ms  ret = 0 : No error  unit 17"},
+        ArgumentsRow{"SlaveId", LibraryFunction::SetSlave, {.slave = 17}, true, u"unit 17"},
         ArgumentsRow{"Timeout",
                      LibraryFunction::SetByteTimeout,
                      {.seconds = 4294967295u, .microseconds = 5},
                      true,
-                     u"01:02:03.004  modbus_set_byte_timeout  0.010 ms  ret = 0 : No error  "
                      u"4294967295.000005 s"},
-        ArgumentsRow{"TimeoutNotTyped",
-                     LibraryFunction::SetResponseTimeout,
-                     {},
-                     false,
-                     u"01:02:03.004  modbus_set_response_timeout  0.010 ms  ret = 0 : No error"},
-        ArgumentsRow{"ConnectHasNone",
-                     LibraryFunction::Connect,
-                     {},
-                     true,
-                     u"01:02:03.004  modbus_connect  0.010 ms  ret = 0 : No error"}),
+        ArgumentsRow{"TimeoutNotTyped", LibraryFunction::SetResponseTimeout, {}, false, u""},
+        ArgumentsRow{"ConnectHasNone", LibraryFunction::Connect, {}, true, u""}),
     [](const auto& info) { return info.param.name; });
 
 struct WholeNumberRow {
@@ -417,68 +401,5 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatRow{"DoubleNegativeZero", 0x8000000000000000, false, "-0"},
                     FloatRow{"DoubleMinusInfinity", 0xFFF0000000000000, false, "-inf"}),
     [](const auto& info) { return info.param.name; });
-
-void ExpectLines(const std::u16string& text, std::initializer_list<const char16_t*> lines) {
-    for (const char16_t* line : lines) {
-        EXPECT_NE(text.find(line), std::u16string::npos)
-            << testing::PrintToString(std::u16string(line)) << testing::PrintToString(text);
-    }
-}
-
-TEST(ReadValues, RegistersInEveryForm) {
-    const std::uint16_t registers[] = {0x3F80, 0x0000, 0xFFFF, 0x8000, 0x4869, 0x2100};
-    ExpectLines(
-        FormatRegisterValues(ReadTable::HoldingRegisters, 0, registers, kEnglish),
-        {
-            u"Holding registers: PDU address 0, reference 40001, 6 registers\r\n",
-            u"40001 (0): 16256  16256  0x3F80  0011111110000000\r\n",
-            u"40003 (2): 65535  -1  0xFFFF  1111111111111111\r\n",
-            u"40004 (3): 32768  -32768  0x8000  1000000000000000\r\n",
-            u"40001 (0), 32 bits:  ABCD 1065353216 1065353216 1  CDAB 16256 16256 ",
-            u"40003 (2), 32 bits:  ABCD -32768 4294934528 NaN  CDAB -2147418113 2147549183 -",
-            u"  BADC -65408 4294901888 NaN  DCBA 8454143 8454143 ",
-            u"40001 (0), 64-bit float:  ABCD 0.0078125074",
-            u"ASCII: ?.......Hi!.\r\n",
-        });
-}
-
-TEST(ReadValues, RegistersWithTheirWordsInJapanese) {
-    const std::uint16_t registers[] = {0x3F80, 0x0000, 0x4869, 0x2100};
-    ExpectLines(FormatRegisterValues(ReadTable::InputRegisters, 9, registers, kJapanese),
-                {
-                    u"入力レジスタ: PDU アドレス 9, 参照番号 30010, 4 レジスタ\r\n",
-                    u"30010 (9): 16256  16256  0x3F80  0011111110000000\r\n",
-                    u"30010 (9), 32 ビット:  ABCD 1065353216 1065353216 1  CDAB 16256 16256 ",
-                    u"30010 (9), 64 ビット浮動小数点:  ABCD 0.0078125",
-                    u"ASCII 文字: ?...Hi!.\r\n",
-                });
-}
-
-// A device may answer a read that runs past address 65535; no address or reference exists there.
-TEST(ReadValues, ValuesPastTheLastAddressCountOnFromIt) {
-    const std::uint16_t registers[] = {1, 2, 3};
-    ExpectLines(FormatRegisterValues(ReadTable::HoldingRegisters, 65535, registers, kEnglish),
-                {
-                    u"Holding registers: PDU address 65535, reference 465536, 3 registers\r\n",
-                    u"465536 (65535): 1  1  0x0001  0000000000000001\r\n",
-                    u"465536 (65535) + 1: 2  2  0x0002  0000000000000010\r\n",
-                    u"465536 (65535) + 2: 3  3  0x0003  0000000000000011\r\n",
-                    u"465536 (65535), 32 bits:  ABCD 65538 ",
-                });
-    const std::uint8_t bits[] = {1, 0};
-    EXPECT_EQ(FormatBitValues(ReadTable::Coils, 65535, bits, kEnglish),
-              u"Coils: PDU address 65535, reference 065536, 2 bits\r\n"
-              u"065536 (65535): 1\r\n065536 (65535) + 1: 0\r\n");
-}
-
-TEST(ReadValues, BitsAsZeroAndOneWithTheirAddresses) {
-    const std::uint8_t bits[] = {1, 0, 1};
-    EXPECT_EQ(FormatBitValues(ReadTable::DiscreteInputs, 7, bits, kEnglish),
-              u"Discrete inputs: PDU address 7, reference 10008, 3 bits\r\n"
-              u"10008 (7): 1\r\n10009 (8): 0\r\n10010 (9): 1\r\n");
-    EXPECT_EQ(FormatBitValues(ReadTable::Coils, 0, bits, kJapanese),
-              u"コイル: PDU アドレス 0, 参照番号 00001, 3 ビット\r\n"
-              u"00001 (0): 1\r\n00002 (1): 0\r\n00003 (2): 1\r\n");
-}
 
 }  // namespace

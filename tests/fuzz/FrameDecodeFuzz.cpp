@@ -37,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CallRecord record;
     record.function = LibraryFunction::ReadRegisters;
     record.status = u"ret = -1 : Invalid data\n";
-    if (!IsOneLine(TrafficRow(record, frames, headerLength, kEnglish))) std::abort();
+    for (const std::u16string& cell : TrafficCells(record, frames, headerLength, kEnglish)) {
+        if (!IsOneLine(cell)) std::abort();
+    }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "nettap/NettapDlg.h"
+#include "platform/ui/BackEnd.h"
 #include "slave/SimulatedSlave.h"
 #include "support/MasterShellInspector.h"
 #include "support/MasterWindowSession.h"
@@ -158,19 +159,54 @@ TEST_F(NettapSessionTest, TheTrafficWindowShowsAReadsFramesAndValuesAMomentAfter
     ASSERT_EQ(ReturnCode(), u"ret = 2 : No error\n");
     ASSERT_TRUE(back_end_input::RunEventsUntil([&] { return traffic.ShowsEveryCall(); }));
     const ControlDriver shown(traffic);
-    const std::u16string rows = shown.Text(IDC_EDIT_TRAFFIC);
-    const std::u16string read = rows.substr(rows.rfind(u'\n') + 1);
-    EXPECT_EQ(read.find(u"  modbus_read_registers  "), 12u)
-        << std::string(read.begin(), read.end());
+    NativeWindow* const list = shown.Control(IDC_LIST_TRAFFIC);
+    const int read = backend::ListRowCount(list) - 1;
+    const auto cell = [&](int column) { return backend::ListCellText(list, read, column); };
+    EXPECT_EQ(cell(1), u"modbus_read_registers");
+    EXPECT_EQ(cell(4), u"ret = 2 : No error");
+    EXPECT_EQ(cell(5), u"unit 255 FC3 address 3 quantity 2");
+    EXPECT_EQ(cell(6), u"00 01 00 00 00 06 FF 03 00 03 00 02");
+    EXPECT_EQ(cell(7), u"00 01 00 00 00 07 FF 03 04 12 34 00 04");
     EXPECT_TRUE(
-        read.ends_with(u" ms  ret = 2 : No error  unit 255 FC3 address 3 quantity 2  "
-                       u"sent 00 01 00 00 00 06 FF 03 00 03 00 02  received 00 01 00 00 "
-                       u"00 07 FF 03 04 12 34 00 04"))
-        << std::string(read.begin(), read.end());
-    EXPECT_TRUE(
-        shown.Text(IDC_EDIT_VALUES)
-            .starts_with(u"Holding registers: PDU address 3, reference 40004, 2 registers\r\n"
-                         u"40004 (3): 4660  4660  0x1234  0001001000110100\r\n"));
+        shown.Text(IDC_STATIC_VALUES_HEADING)
+            .starts_with(u"Holding registers: PDU address 3, reference 40004, 2 registers, "));
+    NativeWindow* const values = shown.Control(IDC_LIST_VALUES);
+    ASSERT_EQ(backend::ListRowCount(values), 2);
+    EXPECT_EQ(backend::ListCellText(values, 0, 0), u"40004");
+    EXPECT_EQ(backend::ListCellText(values, 0, 2), u"0x1234");
+    EXPECT_EQ(backend::ListColumnHeading(values, 7), u"float32 ABCD");
+    EXPECT_EQ(backend::ListCellText(values, 0, 7), u"5.6798004e-28");
+}
+
+// A word-swapped float at 40011, one register after the start of a read at 40010: chosen from the
+// keyboard, it shows in 40011's row. A failed read then leaves no values, only its failure.
+TEST_F(NettapSessionTest, TheValuesShowTheWiderValueChosenAtEachRegisterAndNoneAfterAFailure) {
+    CTrafficDlg& traffic = MasterShellInspector::Traffic(dialog_);
+    dialog_.SendMessage(WM_SYSCOMMAND, IDM_TRAFFIC);
+    Connect();
+    slave_->WithMapping([](modbus_mapping_t& m) {
+        const std::uint16_t words[] = {0x0000, 0x0FDB, 0x4049, 0x0000};
+        std::copy(std::begin(words), std::end(words), m.tab_registers + 9);
+    });
+    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, u"9"}, {IDC_EDIT_RR_NB, u"4"}});
+    ASSERT_TRUE(back_end_input::RunEventsUntil([&] { return traffic.ShowsEveryCall(); }));
+    const ControlDriver shown(traffic);
+    back_end_input::Press(shown.Control(IDC_COMBO_VALUES_ORDER), back_end_input::Key::Down);
+    EXPECT_EQ(shown.Text(IDC_COMBO_VALUES_ORDER), u"CDAB");
+    NativeWindow* const values = shown.Control(IDC_LIST_VALUES);
+    EXPECT_EQ(backend::ListColumnHeading(values, 7), u"float32 CDAB");
+    ASSERT_EQ(backend::ListRowCount(values), 4);
+    EXPECT_EQ(backend::ListCellText(values, 1, 0), u"40011");
+    EXPECT_EQ(backend::ListCellText(values, 1, 7), u"3.1415927");
+    EXPECT_EQ(backend::ListCellText(values, 3, 7), u"");  // too few registers follow 40013
+    Run(IDC_BTN_READ_REGISTERS, {{IDC_EDIT_RR_ADDR, u"65535"}, {IDC_EDIT_RR_NB, u"2"}});
+    ASSERT_EQ(ReturnCode(), u"ret = -1 : Illegal data address\n");
+    ASSERT_TRUE(back_end_input::RunEventsUntil([&] { return traffic.ShowsEveryCall(); }));
+    EXPECT_EQ(backend::ListRowCount(values), 0);
+    EXPECT_TRUE(shown.Text(IDC_STATIC_VALUES_HEADING)
+                    .ends_with(u": not read: ret = -1 : Illegal data address"))
+        << std::string(shown.Text(IDC_STATIC_VALUES_HEADING).begin(),
+                       shown.Text(IDC_STATIC_VALUES_HEADING).end());
 }
 
 struct RefusedLength {

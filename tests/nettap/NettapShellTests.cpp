@@ -33,7 +33,7 @@ TEST_F(NettapWindowTest, WindowMenuEndsWithASeparatorThenTheMoreCallsTrafficAndA
     EXPECT_EQ(items[items.size() - 3].id, IDM_MORE_CALLS);
     EXPECT_EQ(items[items.size() - 3].text, u"M&ore calls...");
     EXPECT_EQ(items[items.size() - 2].id, IDM_TRAFFIC);
-    EXPECT_EQ(items[items.size() - 2].text, u"Traffic and values...");
+    EXPECT_EQ(items[items.size() - 2].text, u"&Traffic and values...");
     EXPECT_EQ(items.back().id, IDM_ABOUTBOX);
     EXPECT_EQ(items.back().text, u"&About Nettap...");
 }

@@ -3,6 +3,7 @@
 // their setters, and nothing of it while the window is closed.
 
 #include <QMenu>
+#include <QScreen>
 
 #include "NettapWindowFixture.h"
 #include "nettap/NettapDlg.h"
@@ -62,6 +63,25 @@ TEST_F(NettapTrafficTest, ShiftF10OpensOneModelessWindowOwnedByTheMasterWindow) 
     EXPECT_EQ(WindowOf(dialog_)->findChildren<DialogWindow*>().size(), 1);
 }
 
+// To the master window's right where the screen has room (1920 x 1200), else within the screen
+// over as little of it as may be (1366 x 768, the laptop's run of this test).
+TEST_F(NettapTrafficTest, OpensBesideTheMasterWindowWithinTheScreen) {
+    OpenTraffic();
+    CRect master;
+    CRect traffic;
+    dialog_.GetWindowRect(&master);
+    Traffic().GetWindowRect(&traffic);
+    const QRect screen = WindowOf(dialog_)->screen()->availableGeometry();
+    if (master.right + traffic.Width() <= screen.right() + 1) {
+        EXPECT_EQ(traffic.left, master.right);
+        EXPECT_EQ(traffic.top, master.top);
+    } else {
+        EXPECT_EQ(traffic.right, screen.right() + 1);
+    }
+    EXPECT_TRUE(
+        screen.contains(QRect(traffic.left, traffic.top, traffic.Width(), traffic.Height())));
+}
+
 TEST_F(NettapTrafficTest, EveryFieldIsNamedByItsLabelAndTabGoesTopToBottom) {
     OpenTraffic();
     const std::pair<int, const char*> fields[] = {
@@ -70,8 +90,10 @@ TEST_F(NettapTrafficTest, EveryFieldIsNamedByItsLabelAndTabGoesTopToBottom) {
         {IDC_EDIT_BYTE_SEC, "Byte timeout, s:"},
         {IDC_EDIT_BYTE_USEC, "Byte, microseconds:"},
         {IDC_EDIT_TIMEOUT_RETURN, "Return Code:"},
-        {IDC_EDIT_TRAFFIC, "Traffic:"},
-        {IDC_EDIT_VALUES, "Values:"}};
+        {IDC_LIST_TRAFFIC, "Traffic:"},
+        {IDC_COMBO_VALUES_TYPE, "Value type:"},
+        {IDC_COMBO_VALUES_ORDER, "Word order:"},
+        {IDC_LIST_VALUES, "Values:"}};
     for (const auto& [id, name] : fields) {
         EXPECT_EQ(traffic_.Control(id)->accessibleName(), name) << id;
     }
@@ -90,15 +112,26 @@ TEST_F(NettapTrafficTest, TheLinkCallsAreRowsThatCopyWithCtrlACAndClear) {
     Connect();
     const QStringList rows = Rows();
     ASSERT_EQ(rows.size(), 2);  // creation, connect
-    EXPECT_TRUE(rows[0].contains("  modbus_new_tcp  "));
-    EXPECT_TRUE(rows[0].endsWith(
-        QString(" ms  errno = 0 : No error  127.0.0.1:%1").arg(slave_->Port())))  // its link
+    EXPECT_TRUE(rows[0].contains(
+        QString("  modbus_new_tcp  127.0.0.1:%1  ").arg(slave_->Port())))  // its link
         << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].endsWith(" ms  errno = 0 : No error")) << rows[0].toStdString();
     EXPECT_TRUE(rows[1].contains("  modbus_connect  "));
     EXPECT_TRUE(rows[1].endsWith(" ms  ret = 0 : No error")) << rows[1].toStdString();
-    EXPECT_EQ(CopiedRows(), rows.join('\n'));
+    // Under a line naming the program, the library and the day, and the headings: the rows'
+    // cells, tabs apart.
+    const QStringList copied = CopiedRows().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(copied.size(), 4);
+    const QString preamble = QString("Nettap 1.0.0.1, libmodbus %1.%2.%3, ")
+                                 .arg(libmodbus_version_major)
+                                 .arg(libmodbus_version_minor)
+                                 .arg(libmodbus_version_micro);
+    EXPECT_TRUE(copied[0].startsWith(preamble)) << copied[0].toStdString();
+    EXPECT_EQ(copied[0].size(), preamble.size() + 10);  // the date, yyyy-mm-dd
+    EXPECT_EQ(copied[1], "Time\tFunction\tArguments\tDuration\tStatus\tDecoded\tRequest\tResponse");
+    EXPECT_EQ(copied[3], Cells(IDC_LIST_TRAFFIC)[1].join('\t'));
     traffic_.Click(IDC_BTN_CLEAR_TRAFFIC);
-    EXPECT_EQ(traffic_.Text(IDC_EDIT_TRAFFIC), "");
+    EXPECT_EQ(Rows(), QStringList());
     // Clear drops a click watched and not yet shown, too.
     ReadRegisters("0", "5");
     traffic_.Click(IDC_BTN_CLEAR_TRAFFIC);
@@ -115,13 +148,12 @@ TEST_F(NettapTrafficTest, AnExceptionIsNamedAndAFullReadShowsItsWholeFrame) {
         << Rows().back().toStdString();
     ExpectRowOfLastExchange(Rows().back());
     ReadRegisters("0", "125");
-    ExpectRowOfLastExchange(Rows().back());  // 259 bytes, on one line that scrolls sideways
-    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(traffic_.Control(IDC_EDIT_TRAFFIC))->lineWrapMode(),
-              QPlainTextEdit::NoWrap);
+    ExpectRowOfLastExchange(Rows().back());  // 259 bytes, whole in their cell
+    EXPECT_EQ(Cells(IDC_LIST_TRAFFIC).back()[7].size(), 259 * 3 - 1);
 }
 
-// The library prints a request before it sends it; a row says "sent" only of one that went out,
-// and names an exception only when the reply is one to the function asked.
+// The library prints a request before it sends it; a row's request says "not sent" of one that
+// did not go out, and it names an exception only when the reply is one to the function asked.
 TEST_F(NettapTrafficTest, ARowTellsOnlyWhatHappenedOnTheWire) {
     OpenTraffic();
     Connect();
@@ -130,7 +162,7 @@ TEST_F(NettapTrafficTest, ARowTellsOnlyWhatHappenedOnTheWire) {
     EXPECT_TRUE(slave_->WaitForAnswered(1));
     EXPECT_EQ(ReturnCode(), "ret = -1 : Invalid data\n");
     const QString wrongFunction = Rows().back();
-    EXPECT_TRUE(wrongFunction.contains("unit 255 FC3 address 0 quantity 2 reply FC4  sent "))
+    EXPECT_TRUE(wrongFunction.contains("unit 255 FC3 address 0 quantity 2 reply FC4  00 01 "))
         << wrongFunction.toStdString();
     ExpectRowOfLastExchange(wrongFunction);
     driver_.Click(IDC_BTN_CLOSE);
@@ -141,7 +173,7 @@ TEST_F(NettapTrafficTest, ARowTellsOnlyWhatHappenedOnTheWire) {
         unsent.contains("  unit 255 FC3 address 0 quantity 2  not sent 00 02 00 00 00 06 "
                         "FF 03 00 00 00 02"))
         << unsent.toStdString();
-    EXPECT_FALSE(unsent.contains("  sent ") || unsent.contains("received"));
+    EXPECT_EQ(Cells(IDC_LIST_TRAFFIC).back()[7], "");  // nothing received
     EXPECT_EQ(slave_->Received(), 1);
 }
 
@@ -227,8 +259,9 @@ TEST_F(NettapTrafficTest, TheSettersClicksAreRowsAndTheFieldsShowWhatTheContextH
     traffic_.Click(IDC_BTN_SET_BYTE_TIMEOUT);
     const QStringList rows = Rows();
     ASSERT_EQ(rows.size(), 4);  // creation, connect, the two setters
-    EXPECT_TRUE(rows[2].contains("  modbus_set_response_timeout  "));
-    EXPECT_TRUE(rows[2].endsWith(" ms  ret = 0 : No error  2.000000 s")) << rows[2].toStdString();
+    EXPECT_TRUE(rows[2].contains("  modbus_set_response_timeout  2.000000 s  "))
+        << rows[2].toStdString();
+    EXPECT_TRUE(rows[2].endsWith(" ms  ret = 0 : No error")) << rows[2].toStdString();
     EXPECT_TRUE(rows[3].contains("  modbus_set_byte_timeout  "));
     EXPECT_TRUE(rows[3].endsWith(" ms  ret = -1 : Invalid argument")) << rows[3].toStdString();
 }

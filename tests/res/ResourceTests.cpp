@@ -14,7 +14,7 @@
 #include <tuple>
 
 #include "app/TrafficWordsLoader.h"
-#include "core/ReadValues.h"
+#include "core/ValuesTable.h"
 #include "platform/ui/linux/DialogWindow.h"
 #include "platform/ui/linux/GroupBoxFrame.h"
 #include "res/ResourceSets.h"
@@ -156,10 +156,11 @@ TEST_P(EachBuild, HasItsOwnCaptionAboutBoxAndAboutItem) {
     const DialogTemplate& about = Template(resources, IDD_ABOUTBOX);
     EXPECT_EQ(about.caption, build.aboutCaption);
     EXPECT_EQ(about.controls[1].text, build.nameAndVersion);
-    ASSERT_EQ(resources.strings.size(), 3u + std::size(traffic_window::kWords));
+    ASSERT_EQ(resources.strings.size(), 4u + std::size(traffic_window::kWords));
     EXPECT_EQ(resources.strings[0].id, IDS_ABOUTBOX);
     EXPECT_EQ(resources.strings[0].text, build.aboutItem);
-    EXPECT_NE(build.aboutItem.find(u"&A"), std::u16string::npos);  // the mnemonic A
+    EXPECT_NE(build.aboutItem.find(u"&A"), std::u16string::npos);    // the mnemonic A
+    EXPECT_NE(build.trafficItem.find(u"&T"), std::u16string::npos);  // and T
     EXPECT_EQ(resources.strings[1].id, IDS_TRAFFIC);
     EXPECT_EQ(resources.strings[1].text, build.trafficItem);
     EXPECT_EQ(Template(resources, IDD_TRAFFIC_DIALOG).caption, build.trafficCaption);
@@ -167,6 +168,7 @@ TEST_P(EachBuild, HasItsOwnCaptionAboutBoxAndAboutItem) {
     EXPECT_EQ(resources.strings[2].text, build.moreCallsItem);
     EXPECT_EQ(MnemonicOf(build.moreCallsItem), u'O');
     EXPECT_EQ(Template(resources, IDD_MORE_CALLS_DIALOG).caption, build.moreCallsCaption);
+    EXPECT_EQ(resources.strings[3].id, IDS_PROGRAM_NAME);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,20 +176,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BuildTexts{"NettapEnglish", NettapEnglishResources, kLangEnglish,
                    u"Modbus/TCP Master Sample Program", u"About Nettap", u"Nettap\u3001Version 1.0",
-                   u"&About Nettap...", u"Traffic and values", u"Traffic and values...",
+                   u"&About Nettap...", u"Traffic and values", u"&Traffic and values...",
                    u"More calls", u"M&ore calls..."},
         BuildTexts{"NettapJapanese", NettapJapaneseResources, kLangJapanese,
                    u"Modbus/TCPマスタ 通信サンプルプログラム", u"Nettap について",
                    u"Nettap\u3001バージョン 1.0", u"Nettapについて(&A)...", u"通信ログと値",
-                   u"通信ログと値...", u"その他の呼び出し", u"その他の呼び出し(&O)..."},
+                   u"通信ログと値(&T)...", u"その他の呼び出し", u"その他の呼び出し(&O)..."},
         BuildTexts{"LinetapEnglish", LinetapEnglishResources, kLangEnglish,
                    u"Modbus/RTU Master Sample Program", u"About Linetap", u"Linetap Version 1.0",
-                   u"&About Linetap...", u"Traffic and values", u"Traffic and values...",
+                   u"&About Linetap...", u"Traffic and values", u"&Traffic and values...",
                    u"More calls", u"M&ore calls..."},
         BuildTexts{"LinetapJapanese", LinetapJapaneseResources, kLangJapanese,
                    u"Modbus/RTUマスタ 通信サンプルプログラム", u"Linetap について",
                    u"Linetap\u3001バージョン 1.0", u"Linetapについて(&A)...", u"通信ログと値",
-                   u"通信ログと値...", u"その他の呼び出し", u"その他の呼び出し(&O)..."}),
+                   u"通信ログと値(&T)...", u"その他の呼び出し", u"その他の呼び出し(&O)..."}),
     [](const auto& info) { return info.param.name; });
 
 // The window of further calls as a reader meets it, in every build: each field right after the
@@ -277,23 +279,17 @@ TEST(TheTrafficWindowsWords, AreInEveryBuildInItsLanguageAndLoadWhole) {
     }
 }
 
-// The build's words loaded as the window loads them give the values text the English builds
-// have always shown, byte for byte.
-TEST(TheTrafficWindowsWords, LoadedInTheEnglishBuildGiveTheEnglishValues) {
-    const std::uint8_t bits[] = {1, 0};
-    const std::uint16_t registers[] = {0x4142, 0x4344};
-    const TrafficWords words = LoadTrafficWords();
-    EXPECT_EQ(FormatBitValues(ReadTable::Coils, 4, bits, words),
-              u"Coils: PDU address 4, reference 00005, 2 bits\r\n00005 (4): 1\r\n"
-              u"00006 (5): 0\r\n");
-    EXPECT_EQ(FormatRegisterValues(ReadTable::HoldingRegisters, 0, registers, words),
-              u"Holding registers: PDU address 0, reference 40001, 2 registers\r\n"
-              u"40001 (0): 16706  16706  0x4142  0100000101000010\r\n"
-              u"40002 (1): 17220  17220  0x4344  0100001101000100\r\n"
-              u"40001 (0), 32 bits:  ABCD 1094861636 1094861636 12.141422  CDAB 1128546626 "
-              u"1128546626 196.25491  BADC 1111573571 1111573571 48.31666  DCBA 1145258561 "
-              u"1145258561 781.0352\r\n"
-              u"ASCII: ABCD\r\n");
+// The build's words loaded as the window loads them give the values table its English heading and
+// headers.
+TEST(TheTrafficWindowsWords, LoadedInTheEnglishBuildGiveTheEnglishValuesTable) {
+    const std::uint16_t registers[] = {0x4142};
+    const ValuesTable table = RegisterValuesTable(
+        {ReadTable::HoldingRegisters, 0, 1, u"10:00:00.000"}, registers, {}, LoadValuesWords());
+    EXPECT_EQ(table.heading,
+              u"Holding registers: PDU address 0, reference 40001, 1 register, 10:00:00.000");
+    EXPECT_EQ(table.headers[0], u"Reference");
+    EXPECT_EQ(table.headers[1], u"PDU address");
+    EXPECT_EQ(table.rows[0][6], u"AB");
 }
 
 }  // namespace

@@ -13,16 +13,17 @@ namespace back_end_input {
 
 // Replaces the field's text by typing into it: select all, erase, type each character.
 void Type(NativeWindow* field, std::u16string_view text);
-// Presses Ctrl (and Shift when shift) with the letter key, an uppercase ASCII letter, in the
-// control, which has the focus first.
-void PressWithControl(NativeWindow* control, char16_t letter, bool shift);
+// A key a list takes, pressed and released on the control with the focus given to it.
+enum class Key { Up, Down, Home, End, PageUp, PageDown, A, C };
+enum class Held { None, Shift, Control, ControlShift };
+void Press(NativeWindow* control, Key key, Held held = Held::None);
+// The clipboard's text, its line ends as the platform writes them.
+std::u16string ClipboardText();
 // Waits until the window shows and is active; false when it never does.
 bool WaitUntilActive(NativeWindow* window);
 // When the system's dialog for naming a file to save next shows: types path as the file's name
 // and saves, or cancels the dialog when path is empty.
 void AnswerSaveDialog(std::u16string path);
-// The clipboard's text as a paste would take it.
-std::u16string ClipboardText();
 // Runs the event loop until done is true, for at most ten seconds; done then.
 bool RunEventsUntil(const std::function<bool()>& done);
 

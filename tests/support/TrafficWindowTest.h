@@ -7,11 +7,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include "app/TrafficDlg.h"
 #include "core/TrafficRow.h"
+#include "platform/ui/BackEnd.h"
+#include "platform/ui/linux/QtBridge.h"
 #include "res/resource.h"
 #include "support/DialogDriver.h"
 #include "support/MasterShellInspector.h"
@@ -49,23 +50,42 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([this] { return Traffic().ShowsEveryCall(); }, 10000));
     }
 
-    // Read from the list itself: a thousand rows are more than the driver reads of a field.
-    QStringList Rows() {
+    // Each row of a list, its cells in column order.
+    QList<QStringList> Cells(int list) {
         AwaitShown();
-        return qobject_cast<QPlainTextEdit*>(traffic_.Control(IDC_EDIT_TRAFFIC))
-            ->toPlainText()
-            .split('\n', Qt::SkipEmptyParts);
+        NativeWindow* control = ToNative(traffic_.Control(list));
+        QList<QStringList> rows;
+        for (int row = 0; row < backend::ListRowCount(control); ++row) {
+            QStringList cells;
+            for (int column = 0; column < backend::ListColumnCount(control); ++column) {
+                cells << QString::fromStdU16String(backend::ListCellText(control, row, column));
+            }
+            rows << cells;
+        }
+        return rows;
     }
 
+    // Each row of the traffic list as a line: its cells that hold something, two blanks apart.
+    QStringList Rows() {
+        QStringList rows;
+        for (QStringList cells : Cells(IDC_LIST_TRAFFIC)) {
+            cells.removeAll(QString());
+            rows << cells.join("  ");
+        }
+        return rows;
+    }
+
+    // The values' heading, then each row of the table as Rows() gives the traffic's.
     QString Values() {
-        AwaitShown();
-        return traffic_.Text(IDC_EDIT_VALUES);
+        QStringList lines{traffic_.Text(IDC_STATIC_VALUES_HEADING)};
+        for (const QStringList& cells : Cells(IDC_LIST_VALUES)) lines << cells.join("  ");
+        return lines.join('\n');
     }
 
     // What Ctrl+A then Ctrl+C in the traffic list puts on the clipboard.
     QString CopiedRows() {
         QApplication::clipboard()->clear();
-        QWidget* list = traffic_.Control(IDC_EDIT_TRAFFIC);
+        QWidget* list = traffic_.Control(IDC_LIST_TRAFFIC);
         list->setFocus();
         QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
@@ -76,10 +96,9 @@ protected:
     void ExpectRowOfLastExchange(const QString& row) {
         const ScriptedSlave::Exchange exchange = slave_->LastExchange();
         ASSERT_FALSE(exchange.request.empty());
-        EXPECT_TRUE(
-            row.contains(QString::fromStdString("  sent " + HexBytes(exchange.request) + "  ")))
+        EXPECT_TRUE(row.contains(QString::fromStdString("  " + HexBytes(exchange.request) + "  ")))
             << row.toStdString();
-        EXPECT_TRUE(row.endsWith(QString::fromStdString("  received " + HexBytes(exchange.reply))))
+        EXPECT_TRUE(row.endsWith(QString::fromStdString("  " + HexBytes(exchange.reply))))
             << row.toStdString();
     }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "FaultSlaveControl.h"
+#include "ListViewText.h"
 #include "ProgramUnderTest.h"
 #include "TestEnvironment.h"
 #include "res/resource.h"
@@ -138,15 +139,13 @@ TEST_F(FaultTableTest, WithoutStandardHandlesTheTrafficWindowChangesNoRowAndTake
         ASSERT_TRUE(row.has_value());
         RunRow(*row);
         const std::wstring status = row->status.substr(0, row->status.size() - 1);
-        const std::wstring list =
-            WaitForDialogItemTextHolding(traffic, IDC_EDIT_TRAFFIC, L" ms  " + status + L"  ");
-        const std::size_t at = list.find(L" ms  " + status + L"  ");
-        ASSERT_NE(at, std::wstring::npos) << "no row of the fault";
-        const std::wstring line = list.substr(at, list.find(L"\r\n", at) - at);
-        EXPECT_NE(line.find(L"  " + word(IDS_WORD_SENT) + L" "), std::wstring::npos) << line;
+        const int at = WaitForRowWithCell(traffic, IDC_LIST_TRAFFIC, 4, status);
+        ASSERT_GE(at, 0) << "no row of the fault";
+        const std::wstring request = ListViewCell(traffic, IDC_LIST_TRAFFIC, at, 6);
+        EXPECT_FALSE(request.empty());
+        EXPECT_FALSE(request.starts_with(word(IDS_WORD_NOT_SENT))) << request;
         if (row->name != "Silence") {
-            EXPECT_NE(line.find(L"  " + word(IDS_WORD_RECEIVED) + L" "), std::wstring::npos)
-                << line;
+            EXPECT_FALSE(ListViewCell(traffic, IDC_LIST_TRAFFIC, at, 7).empty());
         }
         program_->Click(IDC_BTN_CLOSE);
         program_->Click(IDC_BTN_FREE);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "ListViewText.h"
 #include "ProgramUnderTest.h"
 #include "TestEnvironment.h"
 #include "res/resource.h"
@@ -48,20 +49,22 @@ TEST_F(TrafficWindowTest, AReadOverTcpGivesTheRowAndValuesTheLinuxBuildsGive) {
     program_->Type(IDC_EDIT_RR_NB, L"2");
     program_->Click(IDC_BTN_READ_REGISTERS);
     ASSERT_EQ(program_->Text(IDC_EDIT_RETURN), L"ret = 2 : No error\n");
-    // The window shows a click a moment after it.
-    const std::wstring rows =
-        WaitForDialogItemTextHolding(traffic, IDC_EDIT_TRAFFIC, L" modbus_read_registers ");
-    const std::wstring read = rows.substr(rows.rfind(L"\r\n") + 2);
-    EXPECT_NE(read.find(L" modbus_read_registers "), std::wstring::npos) << read;
+    // The window shows a click a moment after it, in the list view's own items.
+    ASSERT_TRUE(WaitForLastRowCell(traffic, IDC_LIST_TRAFFIC, 1, L"modbus_read_registers"));
+    const int read = ListViewRowCount(traffic, IDC_LIST_TRAFFIC) - 1;
+    const auto cell = [&](int column) {
+        return ListViewCell(traffic, IDC_LIST_TRAFFIC, read, column);
+    };
     const auto word = [](UINT id) { return Wide(Expected().strings.at(id)); };
-    EXPECT_NE(read.find(L" ms  ret = 2 : No error  " + word(IDS_WORD_UNIT) + L" 255 FC3 " +
-                        word(IDS_WORD_ADDRESS) + L" 3 " + word(IDS_WORD_QUANTITY) + L" 2  " +
-                        word(IDS_WORD_SENT) + L" 00 01 00 00 00 06 FF 03 00 03 00 02  " +
-                        word(IDS_WORD_RECEIVED) + L" 00 01 00 00 00 07 FF 03 04 00 03 00 04"),
-              std::wstring::npos)
-        << read;
-    const std::wstring value = L"40004 (3): 3  3  0x0003  0000000000000011\r\n";
-    EXPECT_NE(WaitForDialogItemTextHolding(traffic, IDC_EDIT_VALUES, value).find(value),
+    EXPECT_EQ(cell(4), L"ret = 2 : No error");
+    EXPECT_EQ(cell(5), word(IDS_WORD_UNIT) + L" 255 FC3 " + word(IDS_WORD_ADDRESS) + L" 3 " +
+                           word(IDS_WORD_QUANTITY) + L" 2");
+    EXPECT_EQ(cell(6), L"00 01 00 00 00 06 FF 03 00 03 00 02");
+    EXPECT_EQ(cell(7), L"00 01 00 00 00 07 FF 03 04 00 03 00 04");
+    ASSERT_TRUE(WaitForLastRowCell(traffic, IDC_LIST_VALUES, 0, L"40005"));
+    EXPECT_EQ(ListViewCell(traffic, IDC_LIST_VALUES, 0, 0), L"40004");
+    EXPECT_EQ(ListViewCell(traffic, IDC_LIST_VALUES, 0, 2), L"0x0003");
+    EXPECT_NE(DialogItemText(traffic, IDC_STATIC_VALUES_HEADING).find(L"40004"),
               std::wstring::npos);
 }
 
@@ -87,12 +90,11 @@ TEST_F(TrafficWindowTest, AfterModbusCloseADataCallFailsOnABadDescriptorWithTheW
         program_->Click(IDC_BTN_READ_REGISTERS);
         EXPECT_EQ(program_->Text(IDC_EDIT_RETURN), L"ret = -1 : Bad file descriptor\n");
     }
-    const std::wstring rows = WaitForDialogItemTextHolding(
-        traffic, IDC_EDIT_TRAFFIC,
-        L"  " + Wide(Expected().strings.at(IDS_WORD_NOT_SENT)) + L" 01 03 00 00 00 01 84 0A");
-    EXPECT_EQ(rows.find(L"  " + Wide(Expected().strings.at(IDS_WORD_RECEIVED)) + L" "),
-              std::wstring::npos)
-        << rows;
+    const int read = WaitForRowWithCell(
+        traffic, IDC_LIST_TRAFFIC, 6,
+        Wide(Expected().strings.at(IDS_WORD_NOT_SENT)) + L" 01 03 00 00 00 01 84 0A");
+    ASSERT_GE(read, 0);
+    EXPECT_EQ(ListViewCell(traffic, IDC_LIST_TRAFFIC, read, 7), L"");  // nothing received
 }
 
 }  // namespace

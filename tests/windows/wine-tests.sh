@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the Windows builds' tests under Wine on Xvfb, in the test command's Wine prefix or a
-# fresh one in a temporary folder: first the output capture on the Windows run-time, and the tests written against the
-# window layer's seam, on its Win32 back end (the layer on its test dialog, Nettap's commands
-# against a slave of their own on loopback, Linetap's window of further calls); then each build's
-# tests beside the simulated slave: a TCP slave on loopback for Nettap, and an RTU slave whose
-# pseudo-terminal the prefix links as a COM port for Linetap; and beside the fault table's
-# scripted slaves, the same way. Saves a screenshot of each build.
+# fresh one in a temporary folder: first the output capture on the Windows run-time, and the
+# tests written against the window layer's seam, on its Win32 back end (the layer on its test
+# dialogs, Nettap's commands against a slave of their own on loopback, Linetap's window of further
+# calls); then each build's tests beside the simulated slave: a TCP slave on loopback for Nettap,
+# and an RTU slave whose pseudo-terminal the prefix links as a COM port for Linetap; and beside
+# the fault table's scripted slaves, the same way. Saves a screenshot of each build. Last, the
+# layer's owned window beside its owner on desktops of a wide and a laptop's screen.
 # Usage: wine-tests.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR
 set -euo pipefail
 windows_build=$(realpath "$1")
@@ -137,4 +138,18 @@ elif ! grep -q 'tcp only' <<<"$refusal"; then
     echo "modbus-slave.exe rtu: '$refusal'" >&2
     status=1
 fi
+# Last, in a prefix of their own, since a desktop of another size stays a prefix's screen: an
+# owned window beside its owner on a wide and on a laptop's screen. The desktop passes on no exit
+# status, so its tests' summary is read.
+wineserver -k 2>/dev/null || true
+export WINEPREFIX=$work/placement-prefix
+wineboot --init >/dev/null 2>&1
+for screen in 1920x1200 1366x768; do
+    echo "== the layer's placement on a $screen desktop under Wine"
+    placed=$(wine explorer /desktop=placement,$screen \
+        "$(windows_path "$windows_build/platform_ui_tests.exe")" --gtest_brief=1 \
+        --gtest_filter='OwnedWindow.*' 2>&1 | tr -d '\r')
+    echo "$placed"
+    grep -q '^\[  PASSED  \] 3 tests' <<<"$placed" || status=1
+done
 exit $status

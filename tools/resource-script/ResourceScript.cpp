@@ -85,6 +85,7 @@ const Statement* StatementOf(const DialogControl& control) {
         case ControlKind::Icon:
             return &kIcon;
         case ControlKind::NetAddress:
+        case ControlKind::ListView:
             break;
     }
     return nullptr;

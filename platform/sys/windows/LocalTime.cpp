@@ -7,3 +7,9 @@ LocalTime LocalTimeNow() {
     GetLocalTime(&now);
     return {now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
 }
+
+LocalDate LocalDateNow() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return {now.wYear, now.wMonth, now.wDay};
+}

@@ -9,6 +9,7 @@
 
 #include "GroupBoxFrame.h"
 #include "Icons.h"
+#include "ListView.h"
 #include "QtBridge.h"
 
 namespace {
@@ -60,6 +61,7 @@ QWidget* CreateWidget(const DialogControl& control, QWidget* dialog) {
             return new QLineEdit(dialog);
         case ControlKind::ComboBox: {
             auto* combo = new QComboBox(dialog);
+            if ((control.style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST) return combo;
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCompleter(nullptr);
@@ -77,6 +79,8 @@ QWidget* CreateWidget(const DialogControl& control, QWidget* dialog) {
         }
         case ControlKind::GroupBox:
             return new GroupBoxFrame(TextOf(control), dialog);
+        case ControlKind::ListView:
+            return new ListView(dialog);
         case ControlKind::Icon: {
             auto* label = new QLabel(dialog);
             const int size = GetSystemMetrics(SM_CXICON);

@@ -18,7 +18,8 @@ namespace {
 bool IsField(const QWidget* control) {
     return qobject_cast<const QLineEdit*>(control) != nullptr ||
            qobject_cast<const QPlainTextEdit*>(control) != nullptr ||
-           qobject_cast<const QComboBox*>(control) != nullptr;
+           qobject_cast<const QComboBox*>(control) != nullptr ||
+           qobject_cast<const QAbstractItemView*>(control) != nullptr;  // a list
 }
 
 // A label's text as read aloud: "&&" is an ampersand, a single "&" marks the mnemonic.
@@ -242,7 +243,7 @@ void NameFieldsByTheirLabels(const std::vector<QWidget*>& controls) {
         const QString name = WithoutMnemonic(label->text());
         control->setAccessibleName(name);
         if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            combo->lineEdit()->setAccessibleName(name);
+            if (combo->lineEdit() != nullptr) combo->lineEdit()->setAccessibleName(name);
             combo->view()->setAccessibleName(name);
         }
     }

@@ -1,6 +1,7 @@
 #include "DialogWindow.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -107,6 +108,11 @@ DialogWindow::DialogWindow(DialogWindowHost& host, const DialogTemplate& dialogT
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             connect(button, &QAbstractButton::clicked, this,
                     [this, id = control.id] { SendCommand(id); });
+        }
+        // A choice the user makes, not one the program sets.
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            connect(combo, &QComboBox::activated, this,
+                    [this, id = control.id] { SendCommand(id, CBN_SELCHANGE); });
         }
     }
     std::vector<QWidget*> widgets;
@@ -255,8 +261,8 @@ void DialogWindow::Send(UINT message, WPARAM wParam) {
     if (host_ != nullptr) host_->Deliver(message, wParam, 0);
 }
 
-void DialogWindow::SendCommand(int id) {
-    Send(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED));
+void DialogWindow::SendCommand(int id, UINT code) {
+    Send(WM_COMMAND, MAKEWPARAM(id, code));
 }
 
 int DialogWindow::FocusedTabStop() const {

@@ -80,7 +80,7 @@ private:
     };
 
     void Send(UINT message, WPARAM wParam = 0);
-    void SendCommand(int id);
+    void SendCommand(int id, UINT code = BN_CLICKED);
     int FocusedTabStop() const;
     void StackControls();
     void PlaceControls();

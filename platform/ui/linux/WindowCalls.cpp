@@ -139,6 +139,11 @@ int AddComboString(NativeWindow* combo, const char16_t* text) {
     return box->count() - 1;
 }
 
+int ComboSelection(NativeWindow* combo) {
+    auto* box = qobject_cast<QComboBox*>(ToWidget(combo));
+    return box != nullptr ? box->currentIndex() : -1;
+}
+
 int SetComboSelection(NativeWindow* combo, int index) {
     auto* box = qobject_cast<QComboBox*>(ToWidget(combo));
     if (box == nullptr || index < 0 || index >= box->count()) return -1;

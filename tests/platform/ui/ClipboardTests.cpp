@@ -13,7 +13,10 @@ TEST(Clipboard, TextCopiedPastesAsItWent) {
     ASSERT_TRUE(dialog.Create());
     const WCHAR text[] = u"int main(void)\n{\n\treturn 0; /* \"\\\" 設定 */\n}\n";
     ASSERT_TRUE(CopyTextToClipboard(dialog, text));
-    EXPECT_EQ(back_end_input::ClipboardText(), text);
+    // Each line ends as the platform's text does.
+    std::u16string pasted = back_end_input::ClipboardText();
+    std::erase(pasted, u'\r');
+    EXPECT_EQ(pasted, text);
 }
 
 }  // namespace

@@ -15,10 +15,13 @@ TEST(KeyClick, CtrlShiftLetterInTheControlClicksTheButton) {
     ASSERT_TRUE(dialog.Create());
     ASSERT_TRUE(back_end_input::WaitUntilActive(dialog.Handle()));
     ASSERT_TRUE(SetKeyClick(dialog, IDC_TEST_FIELD, u'C', TRUE, IDC_TEST_FIRST));
-    back_end_input::PressWithControl(dialog.m_field.Handle(), u'C', true);
+    back_end_input::Press(dialog.m_field.Handle(), back_end_input::Key::C,
+                          back_end_input::Held::ControlShift);
     EXPECT_EQ(dialog.m_firstClicks, 1);
-    back_end_input::PressWithControl(dialog.m_field.Handle(), u'C', false);
-    back_end_input::PressWithControl(dialog.m_combo.Handle(), u'C', true);
+    back_end_input::Press(dialog.m_field.Handle(), back_end_input::Key::C,
+                          back_end_input::Held::Control);
+    back_end_input::Press(dialog.m_combo.Handle(), back_end_input::Key::C,
+                          back_end_input::Held::ControlShift);
     EXPECT_EQ(dialog.m_firstClicks, 1);
     EXPECT_FALSE(SetKeyClick(dialog, IDC_TEST_FIELD, u'C', TRUE, 999));
 }

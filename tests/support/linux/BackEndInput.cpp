@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -27,11 +28,22 @@ void Type(NativeWindow* control, std::u16string_view text) {
     }
 }
 
-void PressWithControl(NativeWindow* control, char16_t letter, bool shift) {
+void Press(NativeWindow* control, Key key, Held held) {
+    static constexpr Qt::Key kKeys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Home, Qt::Key_End,
+                                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_A,    Qt::Key_C};
+    const Qt::KeyboardModifiers modifiers = held == Held::Shift     ? Qt::ShiftModifier
+                                            : held == Held::Control ? Qt::ControlModifier
+                                            : held == Held::ControlShift
+                                                ? Qt::ControlModifier | Qt::ShiftModifier
+                                                : Qt::NoModifier;
     QWidget* widget = ToWidget(control);
     widget->setFocus();
-    QTest::keyClick(widget, static_cast<Qt::Key>(Qt::Key_A + (letter - u'A')),
-                    shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    QTest::keyClick(widget, kKeys[static_cast<int>(key)], modifiers);
+}
+
+std::u16string ClipboardText() {
+    const QString text = QGuiApplication::clipboard()->text();
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 bool WaitUntilActive(NativeWindow* window) {
@@ -54,11 +66,6 @@ void AnswerSaveDialog(std::u16string path) {
         QMetaObject::invokeMethod(dialog, "accept");
     });
     look->start(10);
-}
-
-std::u16string ClipboardText() {
-    const QString text = QApplication::clipboard()->text();
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 bool RunEventsUntil(const std::function<bool()>& done) {

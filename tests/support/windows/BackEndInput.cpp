@@ -52,20 +52,36 @@ void Type(NativeWindow* control, std::u16string_view text) {
     for (const char16_t character : text) SendMessageW(field, WM_CHAR, character, 0);
 }
 
-void PressWithControl(NativeWindow* control, char16_t letter, bool shift) {
-    HWND field = reinterpret_cast<HWND>(control);
-    SetFocus(field);
-    // The keys held as the thread's own keyboard state, which GetKeyState reads.
+void Press(NativeWindow* control, Key key, Held held) {
+    static constexpr WPARAM kKeys[] = {VK_UP,    VK_DOWN, VK_HOME, VK_END,
+                                       VK_PRIOR, VK_NEXT, 'A',     'C'};
+    const HWND window = reinterpret_cast<HWND>(control);
+    SetFocus(window);
+    // The control reads Shift and Ctrl from the thread's keyboard state, as for a real key.
     BYTE keys[256] = {};
     GetKeyboardState(keys);
-    BYTE held[256];
-    std::copy(std::begin(keys), std::end(keys), std::begin(held));
-    held[VK_CONTROL] = 0x80;
-    held[VK_SHIFT] = shift ? 0x80 : 0;
-    SetKeyboardState(held);
-    SendMessageW(field, WM_KEYDOWN, letter, 0);
-    SendMessageW(field, WM_KEYUP, letter, 0);
+    BYTE pressed[256];
+    std::copy(std::begin(keys), std::end(keys), pressed);
+    if (held == Held::Shift || held == Held::ControlShift) pressed[VK_SHIFT] = 0x80;
+    if (held == Held::Control || held == Held::ControlShift) pressed[VK_CONTROL] = 0x80;
+    SetKeyboardState(pressed);
+    const WPARAM code = kKeys[static_cast<int>(key)];
+    SendMessageW(window, WM_KEYDOWN, code, 1);
+    SendMessageW(window, WM_KEYUP, code, static_cast<LPARAM>(0xC0000001));
     SetKeyboardState(keys);
+}
+
+std::u16string ClipboardText() {
+    std::u16string text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* place = static_cast<const char16_t*>(GlobalLock(data))) {
+            text = place;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
 }
 
 bool WaitUntilActive(NativeWindow* window) {
@@ -76,21 +92,6 @@ bool WaitUntilActive(NativeWindow* window) {
 void AnswerSaveDialog(std::u16string path) {
     answer = std::move(path);
     SetTimer(nullptr, 0, 20, LookForSaveDialog);
-}
-
-std::u16string ClipboardText() {
-    std::u16string text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* place = static_cast<const char16_t*>(GlobalLock(memory))) {
-            text = place;
-            GlobalUnlock(memory);
-        }
-    }
-    CloseClipboard();
-    // As a paste into the layer's own text would read it: lines ending in "\n".
-    std::erase(text, u'\r');
-    return text;
 }
 
 bool RunEventsUntil(const std::function<bool()>& done) {

@@ -1,0 +1,256 @@
+// The Qt back end's report-view lists, for the layer's CListCtrl.
+
+#include "ListView.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "BackEnd.h"
+#include "ListCopyText.h"
+#include "QtBridge.h"
+
+namespace {
+
+// Between a row's text and its cell: as much room as the platform's item views leave.
+constexpr int kRowPadding = 4;
+
+QString ToQString(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), std::ssize(text));
+}
+
+std::u16string ToText(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QList<QStringList> ToRows(std::span<const backend::ListCells> rows) {
+    QList<QStringList> result;
+    result.reserve(std::ssize(rows));
+    for (const backend::ListCells& cells : rows) {
+        QStringList row;
+        row.reserve(std::ssize(cells));
+        for (const std::u16string& cell : cells) row.append(ToQString(cell));
+        result.append(std::move(row));
+    }
+    return result;
+}
+
+ListView* ListOf(NativeWindow* list) {
+    return qobject_cast<ListView*>(ToWidget(list));
+}
+
+}  // namespace
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(headings_.size());
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+    // The tooltip shows a cell's whole text where its column cuts it.
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+    return Cell(index.row(), index.column());
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return headings_.value(section);
+}
+
+QString ListModel::Cell(int row, int column) const {
+    return row >= 0 && row < rows_.size() ? rows_[row].value(column) : QString();
+}
+
+void ListModel::InsertColumn(int index, const QString& heading) {
+    beginInsertColumns({}, index, index);
+    headings_.insert(index, heading);
+    for (QStringList& row : rows_) {
+        if (index <= row.size()) row.insert(index, QString());
+    }
+    endInsertColumns();
+}
+
+void ListModel::RemoveColumn(int index) {
+    beginRemoveColumns({}, index, index);
+    headings_.removeAt(index);
+    for (QStringList& row : rows_) {
+        if (index < row.size()) row.removeAt(index);
+    }
+    endRemoveColumns();
+}
+
+void ListModel::SetHeading(int index, const QString& heading) {
+    headings_[index] = heading;
+    emit headerDataChanged(Qt::Horizontal, index, index);
+}
+
+void ListModel::AppendRows(QList<QStringList> rows, int keptRows) {
+    if (rows.isEmpty()) return;
+    const int kept = keptRows > 0 ? keptRows : INT_MAX;
+    // Of more rows than are kept, only the last ever show.
+    if (rows.size() > kept) rows.remove(0, rows.size() - kept);
+    const qsizetype surplus = rows_.size() + rows.size() - kept;
+    if (surplus > 0) {
+        beginRemoveRows({}, 0, static_cast<int>(surplus) - 1);
+        rows_.remove(0, surplus);
+        endRemoveRows();
+    }
+    const int first = static_cast<int>(rows_.size());
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    rows_.append(std::move(rows));
+    endInsertRows();
+}
+
+void ListModel::SetRows(QList<QStringList> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+ListView::ListView(QWidget* parent) : QTableView(parent), model_(this) {
+    setModel(&model_);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(ExtendedSelection);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);  // Tab leaves the list for the dialog's next control
+    setEditTriggers(NoEditTriggers);
+    verticalHeader()->hide();
+    // Rows of one height, which the view then lays out without measuring each.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
+    horizontalHeader()->setHighlightSections(false);
+    // A heading stands over its cells' start, as the columns' texts do.
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+void ListView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(
+            ToQString(ListCopyText(ToNative(this), ToText(copyPreamble_)))
+                .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // A list's Home and End are its first and last row, not the first and last cell of a row.
+    if ((action == MoveHome || action == MoveEnd) && model_.rowCount() > 0) {
+        const int column = std::max(currentIndex().column(), 0);
+        return model_.index(action == MoveHome ? 0 : model_.rowCount() - 1, column);
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+namespace backend {
+
+int InsertListColumn(NativeWindow* list, int index, std::u16string_view heading, int width) {
+    ListView* view = ListOf(list);
+    if (view == nullptr || index < 0) return -1;
+    index = std::min(index, view->Model().columnCount());
+    view->Model().InsertColumn(index, ToQString(heading));
+    SetListColumnWidth(list, index, width);
+    return index;
+}
+
+bool DeleteListColumn(NativeWindow* list, int index) {
+    ListView* view = ListOf(list);
+    if (view == nullptr || index < 0 || index >= view->Model().columnCount()) return false;
+    view->Model().RemoveColumn(index);
+    return true;
+}
+
+bool SetListColumnHeading(NativeWindow* list, int index, std::u16string_view heading) {
+    ListView* view = ListOf(list);
+    if (view == nullptr || index < 0 || index >= view->Model().columnCount()) return false;
+    view->Model().SetHeading(index, ToQString(heading));
+    return true;
+}
+
+bool SetListColumnWidth(NativeWindow* list, int index, int width) {
+    ListView* view = ListOf(list);
+    if (view == nullptr || index < 0 || index >= view->Model().columnCount()) return false;
+    if (width >= 0) {
+        view->horizontalHeader()->resizeSection(index, width);
+    } else {
+        // Qt's fit takes the heading in too, as the visible header asks.
+        view->resizeColumnToContents(index);
+    }
+    return true;
+}
+
+int ListColumnCount(NativeWindow* list) {
+    ListView* view = ListOf(list);
+    return view != nullptr ? view->Model().columnCount() : 0;
+}
+
+int ListStringWidth(NativeWindow* list, std::u16string_view text) {
+    ListView* view = ListOf(list);
+    return view != nullptr ? view->fontMetrics().horizontalAdvance(ToQString(text)) : 0;
+}
+
+std::u16string ListColumnHeading(NativeWindow* list, int index) {
+    ListView* view = ListOf(list);
+    return view != nullptr ? ToText(view->Model().Heading(index)) : std::u16string();
+}
+
+void AppendListRows(NativeWindow* list, std::span<const ListCells> rows, int keptRows) {
+    if (ListView* view = ListOf(list)) view->Model().AppendRows(ToRows(rows), keptRows);
+}
+
+void SetListRows(NativeWindow* list, std::span<const ListCells> rows) {
+    ListView* view = ListOf(list);
+    if (view == nullptr) return;
+    view->Model().SetRows(ToRows(rows));
+    view->scrollToTop();
+}
+
+int ListRowCount(NativeWindow* list) {
+    ListView* view = ListOf(list);
+    return view != nullptr ? view->Model().rowCount() : 0;
+}
+
+std::u16string ListCellText(NativeWindow* list, int row, int column) {
+    ListView* view = ListOf(list);
+    return view != nullptr ? ToText(view->Model().Cell(row, column)) : std::u16string();
+}
+
+int ListCurrentRow(NativeWindow* list) {
+    ListView* view = ListOf(list);
+    return view != nullptr && view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+}
+
+void ShowListRow(NativeWindow* list, int row, bool makeCurrent) {
+    ListView* view = ListOf(list);
+    if (view == nullptr || row < 0 || row >= view->Model().rowCount()) return;
+    const QModelIndex index = view->Model().index(row, std::max(view->currentIndex().column(), 0));
+    if (makeCurrent) {
+        view->selectionModel()->setCurrentIndex(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    view->scrollTo(index);
+}
+
+std::vector<int> SelectedListRows(NativeWindow* list) {
+    ListView* view = ListOf(list);
+    if (view == nullptr) return {};
+    std::vector<int> rows;
+    for (const QModelIndex& index : view->selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void SetListCopyPreamble(NativeWindow* list, std::u16string_view lines) {
+    if (ListView* view = ListOf(list)) view->SetCopyPreamble(ToQString(lines));
+}
+
+}  // namespace backend

@@ -1,0 +1,52 @@
+#pragma once
+
+// The Qt back end's report-view list: a table view over a model of rows of texts, which Qt's
+// accessibility gives a screen reader as a table (its rows, columns, headings and each cell's
+// whole text). Keys as a list takes them: Home and End go to the first and last row; Ctrl+C
+// copies the rows selected (ListCopyText).
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTableView>
+
+class ListModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    QString Cell(int row, int column) const;
+    QString Heading(int column) const { return headings_.value(column); }
+    void InsertColumn(int index, const QString& heading);
+    void RemoveColumn(int index);
+    void SetHeading(int index, const QString& heading);
+    void AppendRows(QList<QStringList> rows, int keptRows);
+    void SetRows(QList<QStringList> rows);
+
+private:
+    QStringList headings_;
+    QList<QStringList> rows_;  // each row's cells; a row may hold fewer than the columns
+};
+
+class ListView final : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit ListView(QWidget* parent);
+
+    ListModel& Model() { return model_; }
+    void SetCopyPreamble(const QString& lines) { copyPreamble_ = lines; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    ListModel model_;
+    QString copyPreamble_;
+};

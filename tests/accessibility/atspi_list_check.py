@@ -1,0 +1,79 @@
+#!/usr/bin/python3
+"""What a screen reader finds in the window layer's list, read through AT-SPI: a table with its
+rows, its columns under their headings, and each cell's whole text; the keys move the selection
+as a list's do.
+
+Usage: atspi_list_check.py PID WINDOW (as tests/accessibility/desktop-session.sh runs it), against
+tests/platform/ui/linux/ListAccessibilityProbe.cpp.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+WAIT_SECONDS = 60
+HEADINGS = ["Time", "Function", "Status"]
+ROWS = [["10:00:00.000", "modbus_connect", "ret = 0 : No error"],
+        ["10:00:00.100", "modbus_read_registers", "ret = 2 : No error"],
+        ["10:00:00.200", "modbus_read_bits", "7" * 2000]]
+
+
+def fail(message):
+    sys.exit(f"list: {message}")
+
+
+def wait_for(what, condition):
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        found = condition()
+        if found:
+            return found
+        time.sleep(0.1)
+    fail(f"no {what} within {WAIT_SECONDS} s")
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def table_of(pid):
+    def find():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.get_process_id() != pid:
+                continue
+            for node in descendants(app):
+                if node.getRole() == pyatspi.ROLE_TABLE:
+                    return node
+        return None
+    return wait_for("table", find)
+
+
+def main():
+    pid = int(sys.argv[1])
+    table = table_of(pid)
+    cells = table.queryTable()
+    if (cells.nRows, cells.nColumns) != (len(ROWS), len(HEADINGS)):
+        fail(f"{cells.nRows} rows and {cells.nColumns} columns")
+    headings = [cells.getColumnHeader(column).name for column in range(cells.nColumns)]
+    if headings != HEADINGS:
+        fail(f"headings {headings}")
+    for row, texts in enumerate(ROWS):
+        for column, text in enumerate(texts):
+            cell = cells.getAccessibleAt(row, column)
+            if cell.name != text:
+                fail(f"cell {row},{column} reads {cell.name[:40]!r}, {len(cell.name)} characters")
+    # The keys a list takes: End to the last row, Up, then Shift+Home to extend to the first.
+    table.queryComponent().grabFocus()
+    for keys, selected in [("End", [2]), ("Up", [1]), ("shift+Home", [0, 1])]:
+        subprocess.run(["xdotool", "key", keys], check=True)
+        wait_for(f"rows {selected} selected after {keys}",
+                 lambda: sorted(cells.getSelectedRows()) == selected)
+    print("list: a table of 3 rows and 3 columns, headings and whole cells read, keys select")
+
+
+main()

@@ -1,0 +1,33 @@
+// The layer's list on a real display, for a screen reader's view of it through AT-SPI
+// (tests/accessibility/atspi_list_check.py): three columns and three rows, the last with a cell
+// far wider than its column. Runs until Escape.
+
+#include <QApplication>
+
+#include "platform/ui/ListTestDialog.h"
+
+namespace {
+
+class CFilledListDialog : public CListTestDialog {
+protected:
+    BOOL OnInitDialog() override {
+        CListTestDialog::OnInitDialog();
+        for (const WCHAR* heading : {u"Time", u"Function", u"Status"}) {
+            m_list.InsertColumn(m_list.GetColumnCount(), heading);
+        }
+        const std::vector<ListRow> rows{
+            {u"10:00:00.000", u"modbus_connect", u"ret = 0 : No error"},
+            {u"10:00:00.100", u"modbus_read_registers", u"ret = 2 : No error"},
+            {u"10:00:00.200", u"modbus_read_bits", std::u16string(2000, u'7')}};
+        m_list.AppendRows(rows);
+        return TRUE;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    CFilledListDialog dialog;
+    return dialog.DoModal() == IDCANCEL ? 0 : 1;
+}
