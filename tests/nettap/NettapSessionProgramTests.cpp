@@ -6,6 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "nettap/NettapDlg.h"
 #include "slave/SimulatedSlave.h"
 #include "support/ScriptedSlave.h"
@@ -36,6 +41,11 @@ private:
 
 class NettapSessionProgramTest : public SessionProgramTest<CNettapDlg> {
 protected:
+    static std::string FileText(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
     void CreateOn(int port) {
         Click(IDC_BTN_NEW, {{IDC_NETADDR, u"127.0.0.1"}, {IDC_EDIT_PORT, Decimal(port)}});
     }
@@ -123,7 +133,7 @@ TEST_F(NettapSessionProgramTest, ReadWriteReadCopiedWholeOrFromTheWriteOn) {
     ExpectProgramMakesTheSessionAgain(*whole, sessionSent, *tap_, true);
     EXPECT_EQ(MbpollRegisters(4), ShownRegisters(4));
 
-    const std::unique_ptr<CProgram> fromTheWrite = BuildSessionProgram({3, 4});
+    const std::unique_ptr<CProgram> fromTheWrite = BuildSessionProgram(std::pair{3, 4});
     ExpectProgramShows(*fromTheWrite, Shown({0, 1, 3, 4}));
 }
 
@@ -161,6 +171,35 @@ TEST_F(NettapSessionProgramTest, TheFurtherCallsMadeAgainShowTheSameLinesAndSend
     const std::unique_ptr<CProgram> program = BuildSessionProgram();
     const std::vector<std::uint8_t> sessionSent = ReplaySlave();
     ExpectProgramMakesTheSessionAgain(*program, sessionSent, *tap_, true);
+}
+
+// Ctrl+Shift+C in the list copies what the button copies; Save... writes it to a file named .c,
+// and to any other name the rows as Ctrl+A then Ctrl+C copies them.
+TEST_F(NettapSessionProgramTest, CtrlShiftCAndSaveGiveTheButtonsProgramAndTheRowsAsCopied) {
+    ASSERT_NO_FATAL_FAILURE(TapSlave());
+    CreateOn(tap_->Port());
+    Click(IDC_BTN_CONNECT);
+    ReadRegisters(0, 10);
+    const std::string program = CopiedBy(IDC_BTN_COPY_PROGRAM);
+    ASSERT_NE(program.find("modbus_read_registers(ctx, 0, 10, registers)"), std::string::npos);
+    NativeWindow* list = traffic_.Control(IDC_LIST_TRAFFIC);
+    back_end_input::Press(list, back_end_input::Key::C, back_end_input::Held::ControlShift);
+    EXPECT_EQ(CopiedText(), program);
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "saved-session";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    back_end_input::AnswerSaveDialog((folder / "session.c").u16string());
+    traffic_.Click(IDC_BTN_SAVE_TRAFFIC);
+    EXPECT_EQ(FileText(folder / "session.c"), program);
+    back_end_input::AnswerSaveDialog((folder / "rows.txt").u16string());
+    traffic_.Click(IDC_BTN_SAVE_TRAFFIC);
+    back_end_input::Press(list, back_end_input::Key::A, back_end_input::Held::Control);
+    back_end_input::Press(list, back_end_input::Key::C, back_end_input::Held::Control);
+    const std::string rows = FileText(folder / "rows.txt");
+    EXPECT_EQ(rows, CopiedText());
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 5);  // the preamble, headings, 3 rows
+    std::filesystem::remove_all(folder);
 }
 
 // Failures only the scripted slave gives over TCP: an exception and a time-out.

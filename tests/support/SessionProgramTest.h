@@ -1,10 +1,11 @@
 #pragma once
 
 // A session made by hand in a master window and its traffic window, through a tap in front of
-// the slave, then copied as a C program: the program is built with its reader's command and run
-// through the same tap against a fresh slave in the same state. It must print what the windows
-// showed, line for line (each status line, and after a read the values its data field showed),
-// send the same requests byte for byte (transaction IDs aside), and return 0.
+// the slave, then copied by the traffic window's button as a C program: the program is built
+// with its reader's command and run through the same tap against a fresh slave in the same
+// state. It must print what the windows showed, line for line (each status line, and after a
+// read the values its data field showed), send the same requests byte for byte (transaction IDs
+// aside), and return 0. The mbpoll command a row copies reads what the row read.
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,16 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/MbpollCommands.h"
 #include "core/ModbusMasterDlg.h"
 #include "core/ReadDisplay.h"
-#include "core/SessionProgram.h"
+#include "platform/crt/Utf8.h"
 #include "platform/ui/Win32Types.h"
+#include "support/BackEndInput.h"
 #include "support/CProgram.h"
 #include "support/MasterShellInspector.h"
 #include "support/MasterWindowSession.h"
@@ -140,11 +142,36 @@ protected:
         Click(IDC_BTN_FREE);
     }
 
-    // The session's calls as the program copied from them, built: every row, or those given.
-    std::unique_ptr<CProgram> BuildSessionProgram(const std::vector<std::size_t>& rows = {}) {
-        const SessionFacts facts{"Session test", "2027-01-03", "3.1.6"};
-        const std::string source = rows.empty() ? SessionProgram(keeper_.records, facts)
-                                                : SessionProgram(keeper_.records, rows, facts);
+    // The traffic window's copy of its rows by one of its buttons: every row, or the rows from
+    // first to last selected by the keys a person would press.
+    std::string CopiedBy(int button, std::optional<std::pair<int, int>> rows = std::nullopt) {
+        using back_end_input::Held;
+        using back_end_input::Key;
+        EXPECT_TRUE(back_end_input::RunEventsUntil(
+            [this] { return MasterShellInspector::Traffic(this->dialog_).ShowsEveryCall(); }));
+        NativeWindow* list = traffic_.Control(IDC_LIST_TRAFFIC);
+        if (rows) {
+            back_end_input::Press(list, Key::Home);
+            for (int row = 0; row < rows->first; ++row) back_end_input::Press(list, Key::Down);
+            for (int row = rows->first; row < rows->second; ++row) {
+                back_end_input::Press(list, Key::Down, Held::Shift);
+            }
+        }
+        traffic_.Click(button);
+        return CopiedText();
+    }
+
+    // The clipboard's text, its lines ending in "\n", as UTF-8.
+    static std::string CopiedText() {
+        std::u16string text = back_end_input::ClipboardText();
+        std::erase(text, u'\r');
+        return Utf8FromUtf16(text);
+    }
+
+    // The session's rows as the window copies them as a program, built.
+    std::unique_ptr<CProgram> BuildSessionProgram(
+        std::optional<std::pair<int, int>> rows = std::nullopt) {
+        const std::string source = CopiedBy(IDC_BTN_COPY_PROGRAM, rows);
         auto program = std::make_unique<CProgram>(source);
         EXPECT_TRUE(program->Built()) << program->Diagnostics() << "\n" << source;
         return program;
@@ -176,8 +203,8 @@ protected:
     // Runs the mbpoll command of the session's row `row` and gives back the values it read,
     // written as the window's data field writes registers.
     std::string MbpollRegisters(std::size_t row) {
-        const std::vector<std::size_t> rows{row};
-        std::string command = MbpollCommands(keeper_.records, rows);
+        const int selected = static_cast<int>(row);
+        std::string command = CopiedBy(IDC_BTN_COPY_MBPOLL, std::pair{selected, selected});
         EXPECT_EQ(command.rfind("mbpoll ", 0), 0u) << command;
         command.pop_back();  // its line end
         const std::string output =
