@@ -8,8 +8,12 @@
 #include "core/TrafficRow.h"
 #include "core/WholeNumber.h"
 #include "core/WireTrace.h"
+#include "platform/crt/Utf8.h"
 #include "platform/serial/SerialLine.h"
 #include "platform/sys/UnreadSocketBytes.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/KeyClick.h"
+#include "platform/ui/ListCopyText.h"
 #include "platform/ui/LiveRegion.h"
 #include "res/VersionRecord.h"
 #include "res/resource.h"
@@ -114,6 +118,8 @@ BOOL CTrafficDlg::OnInitDialog() {
     m_listTraffic.InsertColumn(static_cast<int>(kTrafficColumns), LoadDiagnosisHeading().c_str(),
                                LVCFMT_LEFT, LVSCW_AUTOSIZE_USEHEADER);
     m_listTraffic.SetRowLimit(kKeptTrafficRows);
+    // Ctrl+Shift+C in the list copies its rows as a program, as Ctrl+C copies them as text.
+    SetKeyClick(*this, IDC_LIST_TRAFFIC, u'C', TRUE, IDC_BTN_COPY_PROGRAM);
     for (const WideType type : kWideTypes) {
         m_comboValueType.AddString(WidenAscii(WideTypeName(type)).c_str());
     }
@@ -133,6 +139,9 @@ const MessageMap* CTrafficDlg::GetMessageMap() const {
         message_map::Clicked(IDC_BTN_SET_RESPONSE_TIMEOUT, &T::OnBnClickedBtnSetResponseTimeout),
         message_map::Clicked(IDC_BTN_SET_BYTE_TIMEOUT, &T::OnBnClickedBtnSetByteTimeout),
         message_map::Clicked(IDC_BTN_CLEAR_TRAFFIC, &T::OnBnClickedBtnClearTraffic),
+        message_map::Clicked(IDC_BTN_COPY_PROGRAM, &T::OnBnClickedBtnCopyProgram),
+        message_map::Clicked(IDC_BTN_COPY_MBPOLL, &T::OnBnClickedBtnCopyMbpoll),
+        message_map::Clicked(IDC_BTN_SAVE_TRAFFIC, &T::OnBnClickedBtnSaveTraffic),
         message_map::SelChange(IDC_COMBO_VALUES_TYPE, &T::OnCbnSelchangeValueChoice),
         message_map::SelChange(IDC_COMBO_VALUES_ORDER, &T::OnCbnSelchangeValueChoice),
         message_map::Timer(&T::OnTimer),
@@ -253,6 +262,28 @@ void CTrafficDlg::OnBnClickedBtnClearTraffic() {
     m_unshownCalls.clear();
     m_listTraffic.DeleteAllItems();
     m_editDiagnosis.SetWindowTextW(u"");
+    m_copier.Clear();
+}
+
+void CTrafficDlg::OnBnClickedBtnCopyProgram() {
+    ShowCalls();
+    CopyTextToClipboard(*this, m_copier.Program(m_listTraffic.GetSelectedRows(), Facts()).c_str());
+}
+
+void CTrafficDlg::OnBnClickedBtnCopyMbpoll() {
+    ShowCalls();
+    CopyTextToClipboard(*this, m_copier.MbpollCommands(m_listTraffic.GetSelectedRows()).c_str());
+}
+
+void CTrafficDlg::OnBnClickedBtnSaveTraffic() {
+    ShowCalls();
+    const std::vector<int> selected = m_listTraffic.GetSelectedRows();
+    std::vector<int> rows = selected;
+    if (rows.empty()) {
+        for (int row = 0; row < m_listTraffic.GetItemCount(); ++row) rows.push_back(row);
+    }
+    m_copier.Save(*this, selected, Facts(),
+                  ListCopyText(m_listTraffic.Handle(), CopyPreamble(), rows));
 }
 
 void CTrafficDlg::OnCbnSelchangeValueChoice() {
@@ -301,7 +332,7 @@ void CTrafficDlg::ShowValueColumns(const std::vector<std::u16string>& headers, b
     }
 }
 
-void CTrafficDlg::SetCopyPreamble() {
+std::u16string CTrafficDlg::CopyPreamble() const {
     const LocalDate today = LocalDateNow();
     const VersionNumber& v = kProgramVersion;
     char line[kPreambleCapacity];
@@ -311,7 +342,21 @@ void CTrafficDlg::SetCopyPreamble() {
                   today.day);
     std::u16string preamble = LoadWord(IDS_PROGRAM_NAME);
     AppendAscii(preamble, line);
-    m_listTraffic.SetCopyPreamble(preamble.c_str());
+    return preamble;
+}
+
+void CTrafficDlg::SetCopyPreamble() {
+    m_listTraffic.SetCopyPreamble(CopyPreamble().c_str());
+}
+
+SessionFacts CTrafficDlg::Facts() const {
+    const LocalDate today = LocalDateNow();
+    char date[32];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", today.year, today.month, today.day);
+    char version[32];
+    std::snprintf(version, sizeof version, "%u.%u.%u", libmodbus_version_major,
+                  libmodbus_version_minor, libmodbus_version_micro);
+    return {Utf8FromUtf16(LoadWord(IDS_PROGRAM_NAME)), date, version};
 }
 void CTrafficDlg::ShowCallsSoon() {
     if (!m_showTimerSet) m_showTimerSet = SetTimer(kShowCallsTimer, kShowCallsAfterMs) != 0;
@@ -335,6 +380,7 @@ void CTrafficDlg::ShowCalls() {
             std::optional<DiagnosisColumn::LateCell> late;
             cells.push_back(m_diagnoses.Cell(call.record, frames, witnessed, &late));
             rows.push_back(std::move(cells));
+            m_copier.Keep(call.record);
             if (late) ShowLateCell(*late, rows);
         }
         m_unshownCalls.clear();

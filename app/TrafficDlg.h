@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "DiagnosisSentencesLoader.h"
+#include "SessionCopier.h"
 #include "TrafficWordsLoader.h"
 #include "core/CallPath.h"
 #include "core/CallWitness.h"
@@ -66,6 +67,10 @@ private:
     void OnBnClickedBtnSetResponseTimeout();
     void OnBnClickedBtnSetByteTimeout();
     void OnBnClickedBtnClearTraffic();
+    // The rows selected, or every row, copied out as a C program, as mbpoll commands, or saved.
+    void OnBnClickedBtnCopyProgram();
+    void OnBnClickedBtnCopyMbpoll();
+    void OnBnClickedBtnSaveTraffic();
     void OnCbnSelchangeValueChoice();
     void OnTimer(UINT_PTR idEvent);
 
@@ -81,7 +86,10 @@ private:
     // The columns of a register or a bit table: changed only where they differ.
     void ShowValueColumns(const std::vector<std::u16string>& headers, bool bits);
     // The copy's first line: the program, its version, libmodbus's and today's date.
+    std::u16string CopyPreamble() const;
     void SetCopyPreamble();
+    // What a copied program's opening comment says of the session.
+    SessionFacts Facts() const;
     // The calls and the values kept since the window last showed them, shown now, or a moment
     // from now.
     void ShowCalls();
@@ -148,6 +156,7 @@ private:
     CEdit m_editByteUsec;
     CEdit m_editTimeoutReturn;
     CListCtrl m_listTraffic;
+    SessionCopier m_copier{kKeptTrafficRows};  // the calls of its rows
     CWnd m_staticValuesHeading;
     CComboBox m_comboValueType;
     CComboBox m_comboWordOrder;

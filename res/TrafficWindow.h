@@ -32,8 +32,11 @@ inline constexpr BilingualControl kControls[] = {
     {LText(u"Return Code:", {7, 60, 86, 8}), u"戻り値:", {}},
     {EditText(IDC_EDIT_TIMEOUT_RETURN, {96, 58, 296, 12})},
     {LText(u"Traffic:", {7, 79, 40, 8}), u"通信ログ:", {}},
-    {ListView(IDC_LIST_TRAFFIC, {50, 77, 393, 110})},
+    {ListView(IDC_LIST_TRAFFIC, {50, 77, 393, 92})},
     {PushButton(u"Clear", IDC_BTN_CLEAR_TRAFFIC, {7, 93, 40, 14}), u"クリア", {}},
+    {PushButton(u"Copy as C program", IDC_BTN_COPY_PROGRAM, {50, 173, 90, 14}), u"C プログラムとしてコピー", {}},
+    {PushButton(u"Copy as mbpoll commands", IDC_BTN_COPY_MBPOLL, {144, 173, 110, 14}), u"mbpoll コマンドとしてコピー", {}},
+    {PushButton(u"Save...", IDC_BTN_SAVE_TRAFFIC, {258, 173, 50, 14}), u"保存...", {}},
     {{ControlKind::LText, IDC_STATIC_VALUES_HEADING, u"", {50, 196, 393, 8}, kLTextStyle | SS_NOPREFIX}},
     {LText(u"Value type:", {50, 212, 44, 8}), u"値の型:", {}},
     {DropDownList(IDC_COMBO_VALUES_TYPE, {96, 210, 60, 80})},
@@ -43,13 +46,17 @@ inline constexpr BilingualControl kControls[] = {
     {ListView(IDC_LIST_VALUES, {50, 226, 393, 80})},
 };
 // clang-format on
-static_assert(std::size(kControls) == 24);
+static_assert(std::size(kControls) == 27);
 
-// The traffic list and the values share the window's growth; the values' heading, choices and
-// labels go down with them; the diagnosis line grows with the window's width.
+// The traffic list and the values share the window's growth; the buttons under the list, the
+// values' heading, choices and labels go down with them; the diagnosis line grows with the
+// window's width.
 inline constexpr auto kLayout =
     ResizingById(kControls, {{IDC_EDIT_DIAGNOSIS, {0, 0, 100, 0}},
                              {IDC_LIST_TRAFFIC, {0, 0, 100, 50}},
+                             {IDC_BTN_COPY_PROGRAM, {0, 50, 0, 0}},
+                             {IDC_BTN_COPY_MBPOLL, {0, 50, 0, 0}},
+                             {IDC_BTN_SAVE_TRAFFIC, {0, 50, 0, 0}},
                              {IDC_STATIC_VALUES_HEADING, {0, 50, 100, 0}},
                              {IDC_COMBO_VALUES_TYPE, {0, 50, 0, 0}, {0, 50, 0, 0}},
                              {IDC_COMBO_VALUES_ORDER, {0, 50, 0, 0}, {0, 50, 0, 0}},

@@ -159,3 +159,8 @@ inline constexpr int IDC_COMBO_WORD_ORDER = 1138;
 inline constexpr int IDC_EDIT_TYPED_REGISTERS = 1139;
 inline constexpr int IDC_BTN_TYPED_WRITE_REGISTERS = 1140;
 inline constexpr int IDC_EDIT_MORE_RETURN = 1141;
+
+// The traffic window's copies of its rows, apart from the others' additions.
+inline constexpr int IDC_BTN_COPY_PROGRAM = 1400;
+inline constexpr int IDC_BTN_COPY_MBPOLL = 1401;
+inline constexpr int IDC_BTN_SAVE_TRAFFIC = 1402;

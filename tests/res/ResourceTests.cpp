@@ -114,11 +114,14 @@ TEST(TheTwoLanguages, HaveTheSameControlsAndDifferOnlyInTextsAndLabelPlaces) {
                 if (a.kind == ControlKind::LText)
                     continue;  // their texts, places and widths differ
                 // Buttons are named after the library function they call, the same in both
-                // languages; the one named in words is the traffic list's Clear. The window of
-                // further calls titles its frames in words too.
+                // languages; those named in words are the traffic list's Clear, its copies and
+                // Save. The window of further calls titles its frames in words too.
                 const bool framesInWords =
                     id == IDD_MORE_CALLS_DIALOG && a.kind == ControlKind::GroupBox;
-                if (a.text != nullptr && a.id != IDC_BTN_CLEAR_TRAFFIC && !framesInWords) {
+                const bool namedInWords =
+                    a.id == IDC_BTN_CLEAR_TRAFFIC || a.id == IDC_BTN_COPY_PROGRAM ||
+                    a.id == IDC_BTN_COPY_MBPOLL || a.id == IDC_BTN_SAVE_TRAFFIC;
+                if (a.text != nullptr && !namedInWords && !framesInWords) {
                     EXPECT_EQ(std::u16string(a.text), b.text);
                 }
                 // Only Nettap's IP address control moves: x 54 in English, 49 in Japanese.
