@@ -119,7 +119,7 @@ const MessageMap* CMoreCallsDlg::GetMessageMap() const {
 
 void CMoreCallsDlg::Open() {
     if (Handle() == nullptr && !Create()) return;
-    ShowWindow(SW_SHOW);
+    ShowBesideOwner();
 }
 
 void CMoreCallsDlg::Close() {

@@ -8,6 +8,12 @@
 #include "core/TrafficRow.h"
 #include "core/WholeNumber.h"
 #include "core/WireTrace.h"
+#include "platform/crt/Utf8.h"
+#include "platform/serial/SerialLine.h"
+#include "platform/sys/UnreadSocketBytes.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/KeyClick.h"
+#include "platform/ui/ListCopyText.h"
 #include "platform/ui/LiveRegion.h"
 #include "res/VersionRecord.h"
 #include "res/resource.h"
@@ -39,8 +45,8 @@ constexpr UINT kTrafficHeadings[kTrafficColumns] = {
     IDS_WORD_DURATION_HEADER, IDS_WORD_STATUS_HEADER,   IDS_WORD_DECODED_HEADER,
     IDS_WORD_REQUEST_HEADER,  IDS_WORD_RESPONSE_HEADER};
 
-// The widest cell a column is likely to hold, in the traffic list's column order; the last column,
-// which has none, takes the rest of the list's width. A wider cell is cut in view and whole to a
+// The widest cell a column is likely to hold, in the traffic list's column order; the diagnosis
+// after them takes the rest of the list's width. A wider cell is cut in view and whole to a
 // screen reader.
 constexpr const char* kTrafficSamples[kTrafficColumns] = {
     "00:00:00.000",
@@ -50,7 +56,7 @@ constexpr const char* kTrafficSamples[kTrafficColumns] = {
     "errno = 110 : Connection timed out",
     "unit 255 FC16 address 65535 quantity 123",
     "00 01 00 00 00 06 FF 03 00 00 00 7D",
-    nullptr};
+    "00 01 00 00 00 07 FF 03 04 00 00 00 00"};
 // And in a register table's and a bit table's, whose bits are one digit each.
 constexpr const char* kRegisterSamples[] = {
     "465536 + 3", "65535 + 3",           "0xFFFF", "65535",
@@ -92,6 +98,7 @@ CTrafficDlg::~CTrafficDlg() {
 
 void CTrafficDlg::DoDataExchange(CDataExchange* pDX) {
     CDialogEx::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_EDIT_DIAGNOSIS, m_editDiagnosis);
     DDX_Control(pDX, IDC_EDIT_RESPONSE_SEC, m_editResponseSec);
     DDX_Control(pDX, IDC_EDIT_RESPONSE_USEC, m_editResponseUsec);
     DDX_Control(pDX, IDC_EDIT_BYTE_SEC, m_editByteSec);
@@ -107,15 +114,20 @@ void CTrafficDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CTrafficDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
-    // A setter's answer is spoken as the master window's are.
+    // A setter's answer and the last call's diagnosis are spoken as the master window's are.
     MarkAsLiveRegion(m_editTimeoutReturn);
+    MarkAsLiveRegion(m_editDiagnosis);
     m_repeat.OnInitDialog();
     for (std::size_t column = 0; column < kTrafficColumns; ++column) {
         const std::u16string heading = LoadWord(kTrafficHeadings[column]);
         m_listTraffic.InsertColumn(static_cast<int>(column), heading.c_str(), LVCFMT_LEFT,
                                    ColumnWidth(m_listTraffic, heading, kTrafficSamples[column]));
     }
+    m_listTraffic.InsertColumn(static_cast<int>(kTrafficColumns), LoadDiagnosisHeading().c_str(),
+                               LVCFMT_LEFT, LVSCW_AUTOSIZE_USEHEADER);
     m_listTraffic.SetRowLimit(kKeptTrafficRows);
+    // Ctrl+Shift+C in the list copies its rows as a program, as Ctrl+C copies them as text.
+    SetKeyClick(*this, IDC_LIST_TRAFFIC, u'C', TRUE, IDC_BTN_COPY_PROGRAM);
     for (const WideType type : kWideTypes) {
         m_comboValueType.AddString(WidenAscii(WideTypeName(type)).c_str());
     }
@@ -138,6 +150,9 @@ const MessageMap* CTrafficDlg::GetMessageMap() const {
         message_map::Clicked(IDC_BTN_REPEAT_START, &T::OnBnClickedBtnRepeatStart),
         message_map::Clicked(IDC_BTN_REPEAT_STOP, &T::OnBnClickedBtnRepeatStop),
         message_map::Clicked(IDC_BTN_SWEEP_START, &T::OnBnClickedBtnSweepStart),
+        message_map::Clicked(IDC_BTN_COPY_PROGRAM, &T::OnBnClickedBtnCopyProgram),
+        message_map::Clicked(IDC_BTN_COPY_MBPOLL, &T::OnBnClickedBtnCopyMbpoll),
+        message_map::Clicked(IDC_BTN_SAVE_TRAFFIC, &T::OnBnClickedBtnSaveTraffic),
         message_map::SelChange(IDC_COMBO_VALUES_TYPE, &T::OnCbnSelchangeValueChoice),
         message_map::SelChange(IDC_COMBO_VALUES_ORDER, &T::OnCbnSelchangeValueChoice),
         message_map::Timer(&T::OnTimer),
@@ -159,6 +174,7 @@ void CTrafficDlg::Open() {
 void CTrafficDlg::Close() {
     m_repeat.Unwatch();
     ShowCalls();
+    StopWatchingForLateReply();
     m_calls.RemoveObserver(*this);
     ShowWindow(SW_HIDE);
 }
@@ -176,20 +192,13 @@ void CTrafficDlg::OnCancel() {
 
 // The trace goes on for the one call and into the capture.
 void CTrafficDlg::OnCallStarting(LibraryFunction, modbus_t* context) {
-    m_headerLength = 0;
-    if (context != nullptr) {
-        modbus_set_debug(context, TRUE);
-        m_headerLength = modbus_get_header_length(context);
-    }
-    m_capture.Start();
+    m_witness.Begin(context);
 }
 
 void CTrafficDlg::OnCallRecorded(const CallRecord& record) {
-    std::string trace = m_capture.Stop();
-    // After a free the context is gone; a creation's new one traces nothing yet.
-    if (record.context != nullptr) modbus_set_debug(record.context, FALSE);
+    WitnessedCall witnessed = m_witness.End(record);
     if (m_unshownCalls.size() == kKeptTrafficRows) m_unshownCalls.pop_front();
-    m_unshownCalls.push_back({record, std::move(trace), m_headerLength});
+    m_unshownCalls.push_back({record, std::move(witnessed)});
     KeepReadValues(record);
     ShowCallsSoon();
     const LibraryFunction f = record.function;
@@ -270,6 +279,29 @@ void CTrafficDlg::OnBnClickedBtnSetByteTimeout() {
 void CTrafficDlg::OnBnClickedBtnClearTraffic() {
     m_unshownCalls.clear();
     m_listTraffic.DeleteAllItems();
+    m_editDiagnosis.SetWindowTextW(u"");
+    m_copier.Clear();
+}
+
+void CTrafficDlg::OnBnClickedBtnCopyProgram() {
+    ShowCalls();
+    CopyTextToClipboard(*this, m_copier.Program(m_listTraffic.GetSelectedRows(), Facts()).c_str());
+}
+
+void CTrafficDlg::OnBnClickedBtnCopyMbpoll() {
+    ShowCalls();
+    CopyTextToClipboard(*this, m_copier.MbpollCommands(m_listTraffic.GetSelectedRows()).c_str());
+}
+
+void CTrafficDlg::OnBnClickedBtnSaveTraffic() {
+    ShowCalls();
+    const std::vector<int> selected = m_listTraffic.GetSelectedRows();
+    std::vector<int> rows = selected;
+    if (rows.empty()) {
+        for (int row = 0; row < m_listTraffic.GetItemCount(); ++row) rows.push_back(row);
+    }
+    m_copier.Save(*this, selected, Facts(),
+                  ListCopyText(m_listTraffic.Handle(), CopyPreamble(), rows));
 }
 
 void CTrafficDlg::OnCbnSelchangeValueChoice() {
@@ -318,7 +350,7 @@ void CTrafficDlg::ShowValueColumns(const std::vector<std::u16string>& headers, b
     }
 }
 
-void CTrafficDlg::SetCopyPreamble() {
+std::u16string CTrafficDlg::CopyPreamble() const {
     const LocalDate today = LocalDateNow();
     const VersionNumber& v = kProgramVersion;
     char line[kPreambleCapacity];
@@ -328,7 +360,21 @@ void CTrafficDlg::SetCopyPreamble() {
                   today.day);
     std::u16string preamble = LoadWord(IDS_PROGRAM_NAME);
     AppendAscii(preamble, line);
-    m_listTraffic.SetCopyPreamble(preamble.c_str());
+    return preamble;
+}
+
+void CTrafficDlg::SetCopyPreamble() {
+    m_listTraffic.SetCopyPreamble(CopyPreamble().c_str());
+}
+
+SessionFacts CTrafficDlg::Facts() const {
+    const LocalDate today = LocalDateNow();
+    char date[32];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", today.year, today.month, today.day);
+    char version[32];
+    std::snprintf(version, sizeof version, "%u.%u.%u", libmodbus_version_major,
+                  libmodbus_version_minor, libmodbus_version_micro);
+    return {Utf8FromUtf16(LoadWord(IDS_PROGRAM_NAME)), date, version};
 }
 void CTrafficDlg::ShowCallsSoon() {
     if (!m_showTimerSet) m_showTimerSet = SetTimer(kShowCallsTimer, kShowCallsAfterMs) != 0;
@@ -336,6 +382,7 @@ void CTrafficDlg::ShowCallsSoon() {
 
 void CTrafficDlg::OnTimer(UINT_PTR idEvent) {
     if (idEvent == kShowCallsTimer) ShowCalls();
+    if (idEvent == kLateReplyTimer) LookForLateReply();
     if (idEvent == kRepeatTimer) m_repeat.OnTimer();
 }
 
@@ -346,16 +393,64 @@ void CTrafficDlg::ShowCalls() {
         std::vector<ListRow> rows;
         rows.reserve(m_unshownCalls.size());
         for (const WatchedCall& call : m_unshownCalls) {
-            rows.push_back(
-                TrafficCells(call.record, ParseWireTrace(call.trace), call.headerLength, m_words));
+            const WitnessedCall& witnessed = call.witnessed;
+            const WireFrames frames = ParseWireTrace(witnessed.trace);
+            ListRow cells = TrafficCells(call.record, frames, witnessed.headerLength, m_words);
+            std::optional<DiagnosisColumn::LateCell> late;
+            cells.push_back(m_diagnoses.Cell(call.record, frames, witnessed, &late));
+            rows.push_back(std::move(cells));
+            m_copier.Keep(call.record);
+            if (late) ShowLateCell(*late, rows);
         }
         m_unshownCalls.clear();
         SetCopyPreamble();
         m_listTraffic.AppendRows(rows);
+        m_editDiagnosis.SetWindowTextW(rows.back()[kTrafficColumns].c_str());
+        WatchForLateReply();
     }
     if (m_readUnshown) {
         ShowValues();
         m_readUnshown = false;
     }
     m_repeat.Show();
+}
+
+// The list holds the rows of the last calls shown, as many as it keeps or since it was cleared.
+void CTrafficDlg::ShowLateCell(const DiagnosisColumn::LateCell& cell, std::vector<ListRow>& rows) {
+    const std::uint64_t shown = m_diagnoses.CallsShown() - rows.size();
+    if (cell.call >= shown) {
+        rows[cell.call - shown][kTrafficColumns] = cell.text;
+        return;
+    }
+    const std::uint64_t listed = static_cast<std::uint64_t>(m_listTraffic.GetItemCount());
+    if (cell.call + listed < shown) return;  // its row is gone
+    m_listTraffic.SetItemText(static_cast<int>(cell.call + listed - shown),
+                              static_cast<int>(kTrafficColumns), cell.text.c_str());
+    if (rows.empty() && cell.call + 1 == shown) m_editDiagnosis.SetWindowTextW(cell.text.c_str());
+}
+
+void CTrafficDlg::WatchForLateReply() {
+    if (m_diagnoses.Watching() && !m_lateTimerSet) {
+        m_lateTimerSet = SetTimer(kLateReplyTimer, kLookForLateReplyEveryMs) != 0;
+    }
+}
+
+// Only between calls shown: a call since may have ended the watch, or the context.
+void CTrafficDlg::LookForLateReply() {
+    if (!m_unshownCalls.empty()) return;
+    modbus_t* context = m_diagnoses.WatchedContext();
+    if (m_diagnoses.Watching() && context == m_calls.Context()) {
+        const int unread = m_diagnoses.WatchesSerialLine() ? UnreadSerialBytes(context)
+                                                           : UnreadSocketBytes(context);
+        std::vector<ListRow> none;
+        const auto late = m_diagnoses.Look(unread, LateReplyWatch::Clock::now());
+        if (late) ShowLateCell(*late, none);
+    }
+    if (!m_diagnoses.Watching() || context != m_calls.Context()) StopWatchingForLateReply();
+}
+
+void CTrafficDlg::StopWatchingForLateReply() {
+    m_diagnoses.EndWatch();
+    if (m_lateTimerSet) KillTimer(kLateReplyTimer);
+    m_lateTimerSet = false;
 }

@@ -2,7 +2,8 @@
 
 // The traffic and values window beside a master window: a row of a list for each library call
 // made through the master window's call path, with the frames libmodbus's own debug trace shows;
-// the values of the last read as a table, with the wider value of the user's choice; and the
+// each row's diagnosis, and the last call's above all as a line a screen reader speaks; the
+// values of the last read as a table, with the wider value of the user's choice; and the
 // current context's response and byte timeouts, each with its setter, whose clicks are calls of
 // the same path. It opens beside the master window. While it is closed it watches no call, and
 // the master window's clicks run exactly as they would without it: the trace is on only for a
@@ -10,20 +11,24 @@
 //
 // A call only leaves its record and trace here; the window shows them a moment later, all at
 // once, so that a click costs the trace and little more, and a quick run of clicks lays the list
-// and the values out once rather than once a click.
+// and the values out once rather than once a click. After a call timed out, the window looks
+// for its late reply from a timer of its own for a few seconds.
 
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "DiagnosisSentencesLoader.h"
 #include "RepeatPanel.h"
+#include "SessionCopier.h"
 #include "TrafficWordsLoader.h"
 #include "core/CallPath.h"
+#include "core/CallWitness.h"
+#include "core/DiagnosisColumn.h"
 #include "core/ModbusMasterDlg.h"
 #include "core/ReadValues.h"
 #include "core/ValuesTable.h"
-#include "platform/sys/OutputCapture.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
@@ -33,7 +38,10 @@ inline constexpr int kKeptTrafficRows = 1000;
 // long enough to gather a quick run of them.
 inline constexpr UINT kShowCallsAfterMs = 50;
 inline constexpr UINT_PTR kShowCallsTimer = 1;  // the timer that brings that moment
-inline constexpr UINT_PTR kRepeatTimer = 2;     // the one a repeat's calls run from
+// How often the window looks for a timed-out call's late reply while it watches for one.
+inline constexpr UINT kLookForLateReplyEveryMs = 20;
+inline constexpr UINT_PTR kLateReplyTimer = 2;
+inline constexpr UINT_PTR kRepeatTimer = 3;  // the one a repeat's calls run from
 
 class CTrafficDlg : public CDialogEx, private CallObserver {
 public:
@@ -61,6 +69,10 @@ private:
     void OnBnClickedBtnSetResponseTimeout();
     void OnBnClickedBtnSetByteTimeout();
     void OnBnClickedBtnClearTraffic();
+    // The rows selected, or every row, copied out as a C program, as mbpoll commands, or saved.
+    void OnBnClickedBtnCopyProgram();
+    void OnBnClickedBtnCopyMbpoll();
+    void OnBnClickedBtnSaveTraffic();
     void OnCbnSelchangeValueChoice();
     void OnTimer(UINT_PTR idEvent);
     void OnBnClickedBtnRepeatStart() { m_repeat.OnStart(); }
@@ -79,11 +91,21 @@ private:
     // The columns of a register or a bit table: changed only where they differ.
     void ShowValueColumns(const std::vector<std::u16string>& headers, bool bits);
     // The copy's first line: the program, its version, libmodbus's and today's date.
+    std::u16string CopyPreamble() const;
     void SetCopyPreamble();
+    // What a copied program's opening comment says of the session.
+    SessionFacts Facts() const;
     // The calls and the values kept since the window last showed them, shown now, or a moment
     // from now.
     void ShowCalls();
     void ShowCallsSoon();
+    // An earlier row's diagnosis again, now that its late reply showed; rows: the ones about to
+    // be added (the last of them the call whose flush counted the reply), which it may be among.
+    void ShowLateCell(const DiagnosisColumn::LateCell& cell, std::vector<ListRow>& rows);
+    // From the late-reply timer while a timed-out call waits for its reply.
+    void WatchForLateReply();
+    void LookForLateReply();
+    void StopWatchingForLateReply();
 
     // The current context's timeouts as the library holds them; blank without a context.
     void ShowTimeouts();
@@ -98,13 +120,14 @@ private:
     const ValuesWords m_valuesWords = LoadValuesWords();
     CallPath& m_calls;
 
-    OutputCapture m_capture;
-    int m_headerLength = 0;  // of the context of the call being watched
+    CallWitness m_witness;
+    const DiagnosisSentences m_sentences = LoadDiagnosisSentences();
+    DiagnosisColumn m_diagnoses{m_sentences};
+    bool m_lateTimerSet = false;
 
     struct WatchedCall {
         CallRecord record;
-        std::string trace;  // the library's trace of the call alone
-        int headerLength;
+        WitnessedCall witnessed;  // the library's trace of the call alone, its link and timeouts
     };
     struct ReadShown {
         ReadTable table{};
@@ -131,12 +154,14 @@ private:
     int m_errno{};
     int m_ret{};
 
+    CEdit m_editDiagnosis;
     CEdit m_editResponseSec;
     CEdit m_editResponseUsec;
     CEdit m_editByteSec;
     CEdit m_editByteUsec;
     CEdit m_editTimeoutReturn;
     CListCtrl m_listTraffic;
+    SessionCopier m_copier{kKeptTrafficRows};  // the calls of its rows
     CWnd m_staticValuesHeading;
     CComboBox m_comboValueType;
     CComboBox m_comboWordOrder;

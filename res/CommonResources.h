@@ -73,7 +73,7 @@ struct BilingualString {
 };
 
 template <std::size_t N>
-constexpr std::array<StringResource, N> InLanguage(const BilingualString (&rows)[N],
+constexpr std::array<StringResource, N> InLanguage(const std::array<BilingualString, N>& rows,
                                                    Language language) {
     std::array<StringResource, N> strings{};
     for (std::size_t i = 0; i < N; ++i) {
@@ -81,6 +81,12 @@ constexpr std::array<StringResource, N> InLanguage(const BilingualString (&rows)
                       language == Language::English ? rows[i].english : rows[i].japanese};
     }
     return strings;
+}
+
+template <std::size_t N>
+constexpr std::array<StringResource, N> InLanguage(const BilingualString (&rows)[N],
+                                                   Language language) {
+    return InLanguage(std::to_array(rows), language);
 }
 
 // A resizing record in which the controls with the given IDs grow by the whole change in size

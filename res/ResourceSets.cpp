@@ -1,11 +1,13 @@
 // The four resource sets: one program's master template in one language, its About box, its
-// About item, the traffic window with its item and its words, the program's window of further
-// calls with its item, and the program icon. Only the texts tell the sets apart.
+// About item, the traffic window with its item, its words and its diagnoses' sentences, the
+// program's window of further calls with its item, and the program icon. Only the texts tell the
+// sets apart.
 
 #include "ResourceSets.h"
 
 #include <algorithm>
 
+#include "DiagnosisSentences.h"
 #include "LinetapMaster.h"
 #include "MoreCallsWindow.h"
 #include "NettapMaster.h"
@@ -121,7 +123,9 @@ const ResourceModule& Resources() {
                                                      {IDS_MORE_CALLS, kMoreCalls.item},
                                                      {IDS_PROGRAM_NAME, kTexts.programName}}},
                       InLanguage(traffic_window::kWords, kTexts.language)),
-               InLanguage(repeat_strings::kWords, kTexts.language));
+               Joined(Joined(InLanguage(diagnosis_sentences::kHeading, kTexts.language),
+                             InLanguage(diagnosis_sentences::kStrings, kTexts.language)),
+                      InLanguage(repeat_strings::kWords, kTexts.language)));
     static constexpr IconResource kIcons[] = {kMainFrameIcon};
     static constexpr ResourceModule kResources{kTexts.languageId, kDialogs, kStrings, kIcons};
     return kResources;

@@ -1,10 +1,11 @@
 #pragma once
 
 // The traffic and values window in both languages, in template order (which is also the tab
-// order, top to bottom): the two timeouts with their setters and their Return Code row, the
-// traffic list with its Clear button, and the values of the last read under their heading, with
-// the choice of the wider value they show; its resizing record, in which the traffic list and the
-// values share the window's growth; and the words its rows, headings and values are written in.
+// order, top to bottom): the last call's diagnosis, the two timeouts with their setters and their
+// Return Code row, the traffic list with its Clear button, and the values of the last read under
+// their heading, with the choice of the wider value they show; its resizing record, in which the
+// traffic list and the values share the window's growth; and the words its rows, headings and
+// values are written in.
 
 #include <iterator>
 
@@ -16,56 +17,66 @@ using namespace rc;
 
 // clang-format off
 inline constexpr BilingualControl kControls[] = {
-    {LText(u"Response timeout, s:", {7, 9, 86, 8}), u"応答タイムアウト 秒:", {}},
-    {EditText(IDC_EDIT_RESPONSE_SEC, {96, 7, 40, 12})},
-    {LText(u"Response, microseconds:", {142, 9, 90, 8}), u"応答 マイクロ秒:", {}},
-    {EditText(IDC_EDIT_RESPONSE_USEC, {234, 7, 40, 12})},
-    {PushButton(u"modbus_set_response_timeout", IDC_BTN_SET_RESPONSE_TIMEOUT, {282, 6, 110, 14})},
-    {LText(u"Byte timeout, s:", {7, 26, 86, 8}), u"バイト間タイムアウト 秒:", {}},
-    {EditText(IDC_EDIT_BYTE_SEC, {96, 24, 40, 12})},
-    {LText(u"Byte, microseconds:", {142, 26, 90, 8}), u"バイト間 マイクロ秒:", {}},
-    {EditText(IDC_EDIT_BYTE_USEC, {234, 24, 40, 12})},
-    {PushButton(u"modbus_set_byte_timeout", IDC_BTN_SET_BYTE_TIMEOUT, {282, 23, 110, 14})},
-    {LText(u"Return Code:", {7, 43, 86, 8}), u"戻り値:", {}},
-    {EditText(IDC_EDIT_TIMEOUT_RETURN, {96, 41, 296, 12})},
-    {LText(u"Traffic:", {7, 62, 40, 8}), u"通信ログ:", {}},
-    {ListView(IDC_LIST_TRAFFIC, {50, 60, 393, 110})},
-    {PushButton(u"Clear", IDC_BTN_CLEAR_TRAFFIC, {7, 76, 40, 14}), u"クリア", {}},
-    {{ControlKind::LText, IDC_STATIC_VALUES_HEADING, u"", {50, 179, 393, 8}, kLTextStyle | SS_NOPREFIX}},
-    {LText(u"Value type:", {50, 195, 44, 8}), u"値の型:", {}},
-    {DropDownList(IDC_COMBO_VALUES_TYPE, {96, 193, 60, 80})},
-    {LText(u"Word order:", {164, 195, 44, 8}), u"ワード順:", {}},
-    {DropDownList(IDC_COMBO_VALUES_ORDER, {210, 193, 50, 60})},
-    {LText(u"Values:", {7, 211, 40, 8}), u"値:", {}},
-    {ListView(IDC_LIST_VALUES, {50, 209, 393, 80})},
-    {LText(u"Repeat, interval ms:", {7, 299, 86, 8}), u"繰り返し 間隔 ミリ秒:", {}},
-    {EditText(IDC_EDIT_REPEAT_INTERVAL, {96, 297, 40, 12})},
-    {LText(u"Count:", {142, 299, 40, 8}), u"回数:", {}},
-    {EditText(IDC_EDIT_REPEAT_COUNT, {186, 297, 40, 12})},
-    {PushButton(u"Start", IDC_BTN_REPEAT_START, {234, 296, 50, 14}), u"開始", {}},
-    {PushButton(u"Stop", IDC_BTN_REPEAT_STOP, {290, 296, 50, 14}), u"停止", {}},
-    {LText(u"Timeout sweep, ms:", {7, 316, 86, 8}), u"タイムアウト掃引 ミリ秒:", {}},
-    {EditText(IDC_EDIT_SWEEP_FROM, {96, 314, 40, 12})},
-    {LText(u"to:", {142, 316, 20, 8}), u"まで:", {}},
-    {EditText(IDC_EDIT_SWEEP_TO, {164, 314, 40, 12})},
-    {LText(u"step:", {210, 316, 24, 8}), u"刻み:", {}},
-    {EditText(IDC_EDIT_SWEEP_STEP, {236, 314, 36, 12})},
-    {LText(u"calls each:", {278, 316, 44, 8}), u"各回数:", {}},
-    {EditText(IDC_EDIT_SWEEP_CALLS, {324, 314, 30, 12})},
-    {PushButton(u"Sweep", IDC_BTN_SWEEP_START, {360, 313, 50, 14}), u"掃引", {}},
-    {LText(u"Repeat status:", {7, 333, 86, 8}), u"繰り返しの状態:", {}},
-    {EditText(IDC_EDIT_REPEAT_STATUS, {96, 331, 347, 12})},
-    {LText(u"Statistics:", {7, 350, 40, 8}), u"統計:", {}},
-    {MultilineText(IDC_EDIT_REPEAT_STATISTICS, {50, 348, 393, 62})},
+    {LText(u"Diagnosis:", {7, 9, 86, 8}), u"診断:", {}},
+    {EditText(IDC_EDIT_DIAGNOSIS, {96, 7, 347, 12})},
+    {LText(u"Response timeout, s:", {7, 26, 86, 8}), u"応答タイムアウト 秒:", {}},
+    {EditText(IDC_EDIT_RESPONSE_SEC, {96, 24, 40, 12})},
+    {LText(u"Response, microseconds:", {142, 26, 90, 8}), u"応答 マイクロ秒:", {}},
+    {EditText(IDC_EDIT_RESPONSE_USEC, {234, 24, 40, 12})},
+    {PushButton(u"modbus_set_response_timeout", IDC_BTN_SET_RESPONSE_TIMEOUT, {282, 23, 110, 14})},
+    {LText(u"Byte timeout, s:", {7, 43, 86, 8}), u"バイト間タイムアウト 秒:", {}},
+    {EditText(IDC_EDIT_BYTE_SEC, {96, 41, 40, 12})},
+    {LText(u"Byte, microseconds:", {142, 43, 90, 8}), u"バイト間 マイクロ秒:", {}},
+    {EditText(IDC_EDIT_BYTE_USEC, {234, 41, 40, 12})},
+    {PushButton(u"modbus_set_byte_timeout", IDC_BTN_SET_BYTE_TIMEOUT, {282, 40, 110, 14})},
+    {LText(u"Return Code:", {7, 60, 86, 8}), u"戻り値:", {}},
+    {EditText(IDC_EDIT_TIMEOUT_RETURN, {96, 58, 296, 12})},
+    {LText(u"Traffic:", {7, 79, 40, 8}), u"通信ログ:", {}},
+    {ListView(IDC_LIST_TRAFFIC, {50, 77, 393, 92})},
+    {PushButton(u"Clear", IDC_BTN_CLEAR_TRAFFIC, {7, 93, 40, 14}), u"クリア", {}},
+    {PushButton(u"Copy as C program", IDC_BTN_COPY_PROGRAM, {50, 173, 90, 14}), u"C プログラムとしてコピー", {}},
+    {PushButton(u"Copy as mbpoll commands", IDC_BTN_COPY_MBPOLL, {144, 173, 110, 14}), u"mbpoll コマンドとしてコピー", {}},
+    {PushButton(u"Save...", IDC_BTN_SAVE_TRAFFIC, {258, 173, 50, 14}), u"保存...", {}},
+    {{ControlKind::LText, IDC_STATIC_VALUES_HEADING, u"", {50, 196, 393, 8}, kLTextStyle | SS_NOPREFIX}},
+    {LText(u"Value type:", {50, 212, 44, 8}), u"値の型:", {}},
+    {DropDownList(IDC_COMBO_VALUES_TYPE, {96, 210, 60, 80})},
+    {LText(u"Word order:", {164, 212, 44, 8}), u"ワード順:", {}},
+    {DropDownList(IDC_COMBO_VALUES_ORDER, {210, 210, 50, 60})},
+    {LText(u"Values:", {7, 228, 40, 8}), u"値:", {}},
+    {ListView(IDC_LIST_VALUES, {50, 226, 393, 80})},
+    {LText(u"Repeat, interval ms:", {7, 316, 86, 8}), u"繰り返し 間隔 ミリ秒:", {}},
+    {EditText(IDC_EDIT_REPEAT_INTERVAL, {96, 314, 40, 12})},
+    {LText(u"Count:", {142, 316, 40, 8}), u"回数:", {}},
+    {EditText(IDC_EDIT_REPEAT_COUNT, {186, 314, 40, 12})},
+    {PushButton(u"Start", IDC_BTN_REPEAT_START, {234, 313, 50, 14}), u"開始", {}},
+    {PushButton(u"Stop", IDC_BTN_REPEAT_STOP, {290, 313, 50, 14}), u"停止", {}},
+    {LText(u"Timeout sweep, ms:", {7, 333, 86, 8}), u"タイムアウト掃引 ミリ秒:", {}},
+    {EditText(IDC_EDIT_SWEEP_FROM, {96, 331, 40, 12})},
+    {LText(u"to:", {142, 333, 20, 8}), u"まで:", {}},
+    {EditText(IDC_EDIT_SWEEP_TO, {164, 331, 40, 12})},
+    {LText(u"step:", {210, 333, 24, 8}), u"刻み:", {}},
+    {EditText(IDC_EDIT_SWEEP_STEP, {236, 331, 36, 12})},
+    {LText(u"calls each:", {278, 333, 44, 8}), u"各回数:", {}},
+    {EditText(IDC_EDIT_SWEEP_CALLS, {324, 331, 30, 12})},
+    {PushButton(u"Sweep", IDC_BTN_SWEEP_START, {360, 330, 50, 14}), u"掃引", {}},
+    {LText(u"Repeat status:", {7, 350, 86, 8}), u"繰り返しの状態:", {}},
+    {EditText(IDC_EDIT_REPEAT_STATUS, {96, 348, 347, 12})},
+    {LText(u"Statistics:", {7, 367, 40, 8}), u"統計:", {}},
+    {MultilineText(IDC_EDIT_REPEAT_STATISTICS, {50, 365, 393, 62})},
 };
 // clang-format on
-static_assert(std::size(kControls) == 41);
+static_assert(std::size(kControls) == 46);
 
-// The traffic list and the values share the window's growth; the values' heading, choices and
-// labels go down with them, and the repeat's rows stay at the bottom.
+// The traffic list and the values share the window's growth; the buttons under the list, the
+// values' heading, choices and labels go down with them; the diagnosis line grows with the
+// window's width; the repeat's rows stay at the bottom.
 inline constexpr DialogLayoutEntry kAtTheBottom{0, 100, 0, 0};
 inline constexpr auto kLayout =
-    ResizingById(kControls, {{IDC_LIST_TRAFFIC, {0, 0, 100, 50}},
+    ResizingById(kControls, {{IDC_EDIT_DIAGNOSIS, {0, 0, 100, 0}},
+                             {IDC_LIST_TRAFFIC, {0, 0, 100, 50}},
+                             {IDC_BTN_COPY_PROGRAM, {0, 50, 0, 0}},
+                             {IDC_BTN_COPY_MBPOLL, {0, 50, 0, 0}},
+                             {IDC_BTN_SAVE_TRAFFIC, {0, 50, 0, 0}},
                              {IDC_STATIC_VALUES_HEADING, {0, 50, 100, 0}},
                              {IDC_COMBO_VALUES_TYPE, {0, 50, 0, 0}, {0, 50, 0, 0}},
                              {IDC_COMBO_VALUES_ORDER, {0, 50, 0, 0}, {0, 50, 0, 0}},
@@ -125,7 +136,7 @@ inline constexpr BilingualString kWords[] = {
 inline constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT;
 
 constexpr DialogTemplate Dialog(const WCHAR* caption, std::span<const DialogControl> controls) {
-    return {IDD_TRAFFIC_DIALOG, caption,  {0, 0, 450, 416}, kStyle, 0,
+    return {IDD_TRAFFIC_DIALOG, caption,  {0, 0, 450, 433}, kStyle, 0,
             kDialogFont,        controls, {0, kLayout}};
 }
 

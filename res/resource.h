@@ -54,6 +54,10 @@ inline constexpr UINT IDS_REPEAT_SET_BACK = 320;
 inline constexpr UINT IDR_MAINFRAME = 128;
 inline constexpr UINT IDD_MORE_CALLS_DIALOG = 140;
 inline constexpr UINT IDS_MORE_CALLS = 141;
+// The diagnoses' column heading, and their sentences, one for each kind in order from
+// IDS_DIAGNOSIS_FIRST (res/DiagnosisSentences.h).
+inline constexpr UINT IDS_WORD_DIAGNOSIS_HEADER = 199;
+inline constexpr UINT IDS_DIAGNOSIS_FIRST = 200;
 inline constexpr UINT IDM_ABOUTBOX = 0x0010;
 inline constexpr UINT IDM_TRAFFIC = 0x0020;
 inline constexpr UINT IDM_MORE_CALLS = 0x0080;
@@ -132,6 +136,7 @@ inline constexpr int IDC_LIST_VALUES = 1061;
 inline constexpr int IDC_STATIC_VALUES_HEADING = 1062;
 inline constexpr int IDC_COMBO_VALUES_TYPE = 1063;
 inline constexpr int IDC_COMBO_VALUES_ORDER = 1064;
+inline constexpr int IDC_EDIT_DIAGNOSIS = 1065;
 
 // The window of further calls.
 inline constexpr int IDC_EDIT_MORE_SLAVE = 1100;
@@ -176,6 +181,11 @@ inline constexpr int IDC_COMBO_WORD_ORDER = 1138;
 inline constexpr int IDC_EDIT_TYPED_REGISTERS = 1139;
 inline constexpr int IDC_BTN_TYPED_WRITE_REGISTERS = 1140;
 inline constexpr int IDC_EDIT_MORE_RETURN = 1141;
+
+// The traffic window's copies of its rows, apart from the others' additions.
+inline constexpr int IDC_BTN_COPY_PROGRAM = 1400;
+inline constexpr int IDC_BTN_COPY_MBPOLL = 1401;
+inline constexpr int IDC_BTN_SAVE_TRAFFIC = 1402;
 
 // The traffic window's repeat and timeout sweep.
 inline constexpr int IDC_EDIT_REPEAT_INTERVAL = 1300;

@@ -11,7 +11,7 @@ package=(debhelper dpkg-dev lintian)
 tests=(libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev
        python3-pymodbus python3-serial-asyncio clang clang-format-14 libclang-rt-14-dev
        xvfb xauth xdotool x11-utils openbox imagemagick iproute2 util-linux stress-ng
-       desktop-file-utils appstream linux-perf valgrind locales man-db weston
+       desktop-file-utils appstream linux-perf valgrind locales man-db weston mbpoll
        dbus at-spi2-core python3-pyatspi)
 case ${1:-all} in
 run) packages=("${run[@]}") ;;

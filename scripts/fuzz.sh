@@ -10,7 +10,7 @@ build=$root/build-fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMASTERS_FUZZ=ON >/dev/null
 targets=(wcstol wcstok text_conversion format send_tokens hex_fields typed_registers wire_trace
-         frame_decode read_values)
+         frame_decode read_values diagnosis)
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 if [[ ${1:-} == --smoke ]]; then

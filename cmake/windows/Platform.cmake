@@ -26,7 +26,7 @@ set_target_properties(modbus PROPERTIES
 # Beside the programs and tests that import it, where Windows looks first.
 configure_file(${MODBUS_WINDOWS_DLL} ${CMAKE_BINARY_DIR}/libmodbus-5.dll COPYONLY)
 
-set(PLATFORM_UI_LIBRARIES comctl32 ole32 oleaut32 oleacc uuid)
+set(PLATFORM_UI_LIBRARIES comctl32 comdlg32 ole32 oleaut32 oleacc uuid)
 set(PLATFORM_SYS_LIBRARIES ws2_32)
 
 set(ICON_SVG ${CMAKE_CURRENT_SOURCE_DIR}/res/icons/modbus-masters.svg)

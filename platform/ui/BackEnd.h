@@ -116,6 +116,8 @@ void AppendListRows(NativeWindow* list, std::span<const ListCells> rows, int kep
 void SetListRows(NativeWindow* list, std::span<const ListCells> rows);
 int ListRowCount(NativeWindow* list);
 std::u16string ListCellText(NativeWindow* list, int row, int column);
+// Gives one cell of a row the list holds a new text; false when it holds no such row or column.
+bool SetListCellText(NativeWindow* list, int row, int column, std::u16string_view text);
 // The row with the keyboard focus; -1 when none has it.
 int ListCurrentRow(NativeWindow* list);
 // Scrolls row into view; with makeCurrent it also becomes the current row, the one selected.
@@ -133,6 +135,27 @@ std::intptr_t DefaultProcessing(NativeWindow* window, unsigned message, std::uin
 // The icon group id of the program's resources, all its sizes; null when there is none.
 const IconData* LoadIconGroup(unsigned id);
 int SystemMetric(int index);
+
+// What the system's dialog for naming a file to save asks: the name it proposes, the kinds of
+// file it offers (a name and its patterns, "*.c;*.h"), the extension a name typed without one
+// gets, and whether it asks before it lets an existing file be replaced.
+struct SaveFileQuestion {
+    std::u16string fileName;
+    std::vector<std::pair<std::u16string, std::u16string>> filters;
+    std::u16string defaultExtension;
+    bool askBeforeReplacing;
+};
+// Asks modally to owner; the path named, or empty when the user cancelled. Nothing of the
+// question or the answer is kept anywhere.
+std::u16string SaveFileName(NativeWindow* owner, const SaveFileQuestion& question);
+
+// From now on the letter key (an uppercase ASCII letter), pressed with Ctrl, and with Shift when
+// shift, while control has the focus, clicks button as the mouse would; false when it cannot.
+bool AddKeyClick(NativeWindow* control, char16_t letter, bool shift, NativeWindow* button);
+
+// Puts text on the clipboard, as the system's Unicode text with the system's line ends (text's
+// lines end in "\n"), for owner; false when it cannot.
+bool CopyToClipboard(NativeWindow* owner, std::u16string_view text);
 
 // Painting a window during its WM_PAINT.
 PaintTarget* BeginPaint(NativeWindow* window);

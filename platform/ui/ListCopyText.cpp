@@ -12,6 +12,11 @@ void AppendCell(std::u16string& text, std::u16string_view cell) {
 }  // namespace
 
 std::u16string ListCopyText(NativeWindow* list, std::u16string_view preamble) {
+    return ListCopyText(list, preamble, backend::SelectedListRows(list));
+}
+
+std::u16string ListCopyText(NativeWindow* list, std::u16string_view preamble,
+                            std::span<const int> rows) {
     std::u16string text(preamble);
     const int columns = backend::ListColumnCount(list);
     const auto appendLine = [&](auto cellAt) {
@@ -22,7 +27,7 @@ std::u16string ListCopyText(NativeWindow* list, std::u16string_view preamble) {
         text += u"\r\n";
     };
     appendLine([&](int column) { return backend::ListColumnHeading(list, column); });
-    for (const int row : backend::SelectedListRows(list)) {
+    for (const int row : rows) {
         appendLine([&](int column) { return backend::ListCellText(list, row, column); });
     }
     return text;

@@ -44,6 +44,12 @@ std::u16string CListCtrl::GetItemText(int nItem, int nSubItem) const {
                                : std::u16string();
 }
 
+BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const WCHAR* lpszText) {
+    return m_window != nullptr && backend::SetListCellText(m_window, nItem, nSubItem, lpszText)
+               ? TRUE
+               : FALSE;
+}
+
 BOOL CListCtrl::DeleteAllItems() {
     if (m_window == nullptr) return FALSE;
     backend::SetListRows(m_window, {});

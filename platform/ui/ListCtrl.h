@@ -34,6 +34,8 @@ public:
 
     int GetItemCount() const;
     std::u16string GetItemText(int nItem, int nSubItem) const;
+    // Gives one cell of a row the list holds a new text; FALSE for no such row or column.
+    BOOL SetItemText(int nItem, int nSubItem, const WCHAR* lpszText);
     BOOL DeleteAllItems();
     // The rows selected, first to last.
     std::vector<int> GetSelectedRows() const;

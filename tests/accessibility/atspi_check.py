@@ -7,6 +7,8 @@ Usage: atspi_check.py CHECK BUILD PID WINDOW, where CHECK is one of
   menus   Shift+F10 and the Menu key open the focused control's menu, else the window menu,
           on its first item
   announce  each click's status line is heard, as text and as a notification, the focus staying
+  diagnosis  with the traffic window open, a failed click's diagnosis is heard from the summary
+          line above the traffic list, the focus staying on the button
   reach   the window lies on the screen and modbus_free, scrolled to, can be clicked
   library-text  a click's status line carries libmodbus's own English text, whatever the locale
 """
@@ -273,6 +275,59 @@ def check_library_text(dialog):
     print(f"{BUILD}: modbus_connect without a context reads {line.strip()!r}")
 
 
+DIAGNOSIS_FIELD = {"en": "Diagnosis:", "ja": "診断:"}
+
+
+def check_diagnosis(dialog, window):
+    """Opens the traffic window from the window menu (Shift+F10 on the button the focus starts
+    on, then T; the window manager keeps Alt+Space for its own), then clicks
+    modbus_read_registers with the space bar on a window that holds no context: the summary line
+    above the traffic list is heard saying so, as a notification, while the focus stays on the
+    button."""
+    def on_menu(event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
+            pyatspi.Registry.stop()
+    # The menu takes its mnemonic once it shows.
+    run_listening(["object:state-changed:showing"], on_menu, lambda: key("shift+F10"))
+    key("t")
+    summary_name = DIAGNOSIS_FIELD[BUILD.rsplit("-", 1)[1]]
+
+    def summary():
+        for other in APP:
+            if other is None or other == dialog or other.getRole() != pyatspi.ROLE_DIALOG:
+                continue
+            for node in descendants(other):
+                if node.getRole() == pyatspi.ROLE_TEXT and node.name == summary_name:
+                    return node
+        return None
+    field = wait_for("the traffic window's diagnosis line", summary)
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
+    button = next(node for node in reading_order(dialog)
+                  if node.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                  and node.name == "modbus_read_registers")
+    button.queryComponent().grabFocus()
+    wait_for("focus on modbus_read_registers",
+             lambda: button.getState().contains(pyatspi.STATE_FOCUSED))
+    heard = []
+
+    def on_event(event):
+        if event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1:
+            heard.append(event.source.name)
+            text = field.queryText()
+            line = text.getText(0, text.characterCount)
+            if line and event.source.name == line.strip():
+                pyatspi.Registry.stop()
+
+    run_listening(["object:state-changed:showing"], on_event, lambda: key("space"))
+    text = field.queryText()
+    line = text.getText(0, text.characterCount)
+    if not line or line.strip() not in heard:
+        fail(f"with {line!r} in the diagnosis line, heard {heard}")
+    if not button.getState().contains(pyatspi.STATE_FOCUSED):
+        fail(f"the focus left {button.name}")
+    print(f"{BUILD}: a failed click's diagnosis is heard as {line.strip()!r}, the focus staying")
+
+
 def screen_size():
     width, height = subprocess.run(["xdotool", "getdisplaygeometry"], check=True,
                                    capture_output=True, text=True).stdout.split()
@@ -335,6 +390,8 @@ if __name__ == "__main__":
         check_menus(DIALOG)
     elif CHECK == "announce":
         check_announce(DIALOG)
+    elif CHECK == "diagnosis":
+        check_diagnosis(DIALOG, WINDOW)
     elif CHECK == "reach":
         check_reach(DIALOG, WINDOW)
     elif CHECK == "library-text":

@@ -35,4 +35,9 @@ TEST_F(LinetapTrafficTest, ALateReplyIsCountedBeforeTheNextRead) {
     ExpectALateReplyCountedBeforeTheNextRead();
 }
 
+TEST_F(LinetapTrafficTest, ALateReplyIsDiagnosedInItsRowAndTheSummaryLine) {
+    ConnectRtu(slave_->DevicePath(), kSlaveId);
+    ExpectALateReplyDiagnosed();
+}
+
 }  // namespace

@@ -128,7 +128,8 @@ TEST_F(NettapTrafficTest, TheLinkCallsAreRowsThatCopyWithCtrlACAndClear) {
                                  .arg(libmodbus_version_micro);
     EXPECT_TRUE(copied[0].startsWith(preamble)) << copied[0].toStdString();
     EXPECT_EQ(copied[0].size(), preamble.size() + 10);  // the date, yyyy-mm-dd
-    EXPECT_EQ(copied[1], "Time\tFunction\tArguments\tDuration\tStatus\tDecoded\tRequest\tResponse");
+    EXPECT_EQ(copied[1],
+              "Time\tFunction\tArguments\tDuration\tStatus\tDecoded\tRequest\tResponse\tDiagnosis");
     EXPECT_EQ(copied[3], Cells(IDC_LIST_TRAFFIC)[1].join('\t'));
     traffic_.Click(IDC_BTN_CLEAR_TRAFFIC);
     EXPECT_EQ(Rows(), QStringList());
@@ -284,6 +285,16 @@ TEST_F(NettapTrafficTest, ASlaveAnsweringAfter700msNeedsTheLongerTimeoutSetHere)
 TEST_F(NettapTrafficTest, ALateReplyIsCountedBeforeTheNextRead) {
     Connect();
     ExpectALateReplyCountedBeforeTheNextRead();
+}
+
+TEST_F(NettapTrafficTest, ALateReplyIsDiagnosedInItsRowAndTheSummaryLine) {
+    Connect();
+    ExpectALateReplyDiagnosed();
+}
+
+TEST_F(NettapTrafficTest, ABlockOutsideTheMapIsDiagnosed) {
+    Connect();
+    ExpectABlockOutsideTheMapDiagnosed();
 }
 
 TEST_F(NettapTrafficTest, ClosedItLeavesTheTraceOffAndAClickUntouched) {

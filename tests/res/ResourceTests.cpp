@@ -17,6 +17,7 @@
 #include "core/ValuesTable.h"
 #include "platform/ui/linux/DialogWindow.h"
 #include "platform/ui/linux/GroupBoxFrame.h"
+#include "res/DiagnosisSentences.h"
 #include "res/RepeatStrings.h"
 #include "res/ResourceSets.h"
 #include "res/TrafficWindow.h"
@@ -114,13 +115,17 @@ TEST(TheTwoLanguages, HaveTheSameControlsAndDifferOnlyInTextsAndLabelPlaces) {
                 if (a.kind == ControlKind::LText)
                     continue;  // their texts, places and widths differ
                 // Buttons are named after the library function they call, the same in both
-                // languages; those named in words are the traffic list's Clear and the repeat's.
-                // The window of further calls titles its frames in words too.
+                // languages; those named in words are the traffic list's Clear, its copies and
+                // Save, and the repeat's. The window of further calls titles its frames in words
+                // too.
                 const bool framesInWords =
                     id == IDD_MORE_CALLS_DIALOG && a.kind == ControlKind::GroupBox;
-                const bool worded = a.id == IDC_BTN_CLEAR_TRAFFIC || a.id == IDC_BTN_REPEAT_START ||
-                                    a.id == IDC_BTN_REPEAT_STOP || a.id == IDC_BTN_SWEEP_START;
-                if (a.text != nullptr && !worded && !framesInWords) {
+                const bool namedInWords =
+                    a.id == IDC_BTN_CLEAR_TRAFFIC || a.id == IDC_BTN_COPY_PROGRAM ||
+                    a.id == IDC_BTN_COPY_MBPOLL || a.id == IDC_BTN_SAVE_TRAFFIC ||
+                    a.id == IDC_BTN_REPEAT_START || a.id == IDC_BTN_REPEAT_STOP ||
+                    a.id == IDC_BTN_SWEEP_START;
+                if (a.text != nullptr && !namedInWords && !framesInWords) {
                     EXPECT_EQ(std::u16string(a.text), b.text);
                 }
                 // Only Nettap's IP address control moves: x 54 in English, 49 in Japanese.
@@ -160,7 +165,8 @@ TEST_P(EachBuild, HasItsOwnCaptionAboutBoxAndAboutItem) {
     EXPECT_EQ(about.caption, build.aboutCaption);
     EXPECT_EQ(about.controls[1].text, build.nameAndVersion);
     ASSERT_EQ(resources.strings.size(),
-              4u + std::size(traffic_window::kWords) + std::size(repeat_strings::kWords));
+              4u + std::size(traffic_window::kWords) + std::size(diagnosis_sentences::kHeading) +
+                  diagnosis_sentences::kCount + std::size(repeat_strings::kWords));
     EXPECT_EQ(resources.strings[0].id, IDS_ABOUTBOX);
     EXPECT_EQ(resources.strings[0].text, build.aboutItem);
     EXPECT_NE(build.aboutItem.find(u"&A"), std::u16string::npos);    // the mnemonic A

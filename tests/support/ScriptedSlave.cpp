@@ -18,6 +18,7 @@ constexpr int kRtuMultipleWriteOverhead = 9;  // those requests' bytes besides t
 constexpr std::uint8_t kJunk = 0x5A;
 constexpr std::uint8_t kTrailing[] = {0xEE, 0xEE, 0xEE, 0xEE};
 constexpr std::size_t kCutBytes = 3;
+constexpr unsigned kUnknownFunction = 0x41;  // a user-defined code, which libmodbus does not know
 
 std::uint16_t Crc16(const std::uint8_t* data, std::size_t length) {
     std::uint16_t crc = 0xFFFF;
@@ -161,9 +162,10 @@ bool ScriptedSlave::Answer(int fd, const std::uint8_t* request, std::size_t leng
         const int address = pdu[1] << 8 | pdu[2];
         int count = pdu[3] << 8 | pdu[4];
         if (step.fault == Fault::ByteCountDisagrees) --count;
-        const unsigned function = step.fault == Fault::WrongFunction
-                                      ? MODBUS_FC_READ_INPUT_REGISTERS
-                                      : MODBUS_FC_READ_HOLDING_REGISTERS;
+        const unsigned function =
+            step.fault == Fault::WrongFunction     ? MODBUS_FC_READ_INPUT_REGISTERS
+            : step.fault == Fault::UnknownFunction ? kUnknownFunction
+                                                   : MODBUS_FC_READ_HOLDING_REGISTERS;
         Append(reply, {function, static_cast<unsigned>(2 * count)});
         for (int i = 0; i < count; ++i) {
             const unsigned value = RegisterValue(number, address + i);
@@ -171,7 +173,9 @@ bool ScriptedSlave::Answer(int fd, const std::uint8_t* request, std::size_t leng
         }
     }
     if (step.fault == Fault::Late && !loopback_->Delay(step.lateByMs)) return true;
-    std::vector<std::uint8_t> frame = Frame(request, std::move(reply), step);
+    std::vector<std::uint8_t> frame = step.fault == Fault::Echo
+                                          ? std::vector<std::uint8_t>(request, request + length)
+                                          : Frame(request, std::move(reply), step);
     {
         std::lock_guard lock(mutex_);
         lastExchange_ = {{request, request + length}, frame};
@@ -206,6 +210,10 @@ std::vector<std::uint8_t> ScriptedSlave::Frame(const std::uint8_t* request,
     if (fault == Fault::Oversized)
         frame.insert(frame.end(), std::begin(kTrailing), std::end(kTrailing));
     if (fault == Fault::CutShort) frame.resize(frame.size() - kCutBytes);
+    if (fault == Fault::Garbled) {
+        // Each bit read where another rate puts it: the slave address and function code as well.
+        for (std::uint8_t& byte : frame) byte = static_cast<std::uint8_t>(byte << 1 | 1);
+    }
     return frame;
 }
 

@@ -3,9 +3,9 @@
 // A Modbus slave that misbehaves on cue, written without libmodbus so that its replies can be
 // wrong in every way a real device's can: late, cut short, with junk before them, a bad CRC, a
 // wrong address, transaction ID, function code or byte count, too long, an exception, a reset
-// connection, or none at all. It answers FC3 (read holding registers) on a loopback TCP port or
-// on a pseudo-terminal. Every reply carries values that name the request they answer, so a
-// reply taken for another request's answer shows.
+// connection, an echo of the request, garbled, or none at all. It answers FC3 (read holding
+// registers) on a loopback TCP port or on a pseudo-terminal. Every reply carries values that name
+// the request they answer, so a reply taken for another request's answer shows.
 
 #include <condition_variable>
 #include <cstdint>
@@ -34,6 +34,9 @@ enum class Fault {
     ConnectionReset,
     Silence,
     Exception,
+    Echo,     // the request itself, as an adapter that hears its own transmission
+    Garbled,  // the reply as a receiver at another rate reads it: bytes that frame as nothing
+    UnknownFunction,  // the reply under a function code libmodbus does not know, its CRC right
 };
 
 class ScriptedSlave {

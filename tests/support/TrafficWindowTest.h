@@ -7,8 +7,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QRegularExpression>
 #include <QTest>
+#include <array>
+#include <optional>
 
+#include "app/DiagnosisSentencesLoader.h"
 #include "app/TrafficDlg.h"
 #include "core/TrafficRow.h"
 #include "platform/ui/BackEnd.h"
@@ -65,14 +69,92 @@ protected:
         return rows;
     }
 
-    // Each row of the traffic list as a line: its cells that hold something, two blanks apart.
+    // Each row of the traffic list as a line: its cells that hold something but the diagnosis,
+    // two blanks apart.
     QStringList Rows() {
         QStringList rows;
         for (QStringList cells : Cells(IDC_LIST_TRAFFIC)) {
+            cells = cells.mid(0, kTrafficColumns);
             cells.removeAll(QString());
             rows << cells.join("  ");
         }
         return rows;
+    }
+
+    // Each row's diagnosis.
+    QStringList Diagnoses() {
+        QStringList diagnoses;
+        for (const QStringList& cells : Cells(IDC_LIST_TRAFFIC)) {
+            diagnoses << cells.value(kTrafficColumns);
+        }
+        return diagnoses;
+    }
+
+    // The numbers of a diagnosis of the kind given, where its sentence in the build's language
+    // puts them; none when the text is no diagnosis of that kind.
+    static std::optional<std::array<long long, kDiagnosisNumbers>> NumbersOf(DiagnosisKind kind,
+                                                                             const QString& text) {
+        static const DiagnosisSentences sentences = LoadDiagnosisSentences();
+        const QString sentence =
+            QString::fromStdU16String(sentences[static_cast<std::size_t>(kind)]);
+        const QRegularExpression placeholder("%([1-4])");
+        QString pattern = QRegularExpression::escape(sentence);
+        std::vector<int> order;
+        for (const QRegularExpressionMatch& match : placeholder.globalMatch(sentence)) {
+            order.push_back(match.captured(1).toInt());
+            pattern.replace("\\" + match.captured(0), "(-?\\d+)");
+        }
+        const QRegularExpressionMatch match = QRegularExpression("^" + pattern + "$").match(text);
+        if (!match.hasMatch()) return std::nullopt;
+        std::array<long long, kDiagnosisNumbers> numbers{};
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            numbers[order[i] - 1] = match.captured(static_cast<int>(i) + 1).toLongLong();
+        }
+        return numbers;
+    }
+
+    // A read against a slave that answers after 700 ms times out at libmodbus's 500 ms: its row,
+    // and the summary line above the list, come to say that a reply came no sooner than 700 ms
+    // after the request and that a longer response timeout would catch it; the next read's
+    // flush discards the reply, and that read says so. A clean call has no diagnosis.
+    void ExpectALateReplyDiagnosed() {
+        OpenTraffic();
+        ReadRegisters("0", "1");
+        ASSERT_EQ(this->ReturnCode(), "ret = 1 : No error\n");
+        EXPECT_EQ(Diagnoses(), QStringList{""});
+        slave_->ScriptNextLateBy(700);
+        ReadRegisters("0", "1");
+        ASSERT_EQ(this->ReturnCode(), "ret = -1 : Connection timed out\n");
+        std::optional<std::array<long long, kDiagnosisNumbers>> late;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                late = NumbersOf(DiagnosisKind::LateReply, Diagnoses().value(1));
+                return late.has_value();
+            },
+            10000))
+            << Diagnoses().value(1).toStdString();
+        ASSERT_TRUE(late);
+        EXPECT_GE((*late)[1], 700);  // seen no sooner than the slave answered
+        EXPECT_EQ((*late)[2], 500);
+        EXPECT_GT((*late)[3], (*late)[1]);
+        EXPECT_EQ(traffic_.Text(IDC_EDIT_DIAGNOSIS), Diagnoses().value(1));
+        ReadRegisters("0", "1");
+        ASSERT_EQ(this->ReturnCode(), "ret = 1 : No error\n");
+        EXPECT_TRUE(NumbersOf(DiagnosisKind::StaleBytesDiscarded, Diagnoses().value(2)));
+        EXPECT_EQ(traffic_.Text(IDC_EDIT_DIAGNOSIS), Diagnoses().value(2));
+    }
+
+    // Exception 2 on a block of registers names the map and the first register alone.
+    void ExpectABlockOutsideTheMapDiagnosed() {
+        OpenTraffic();
+        slave_->ScriptNext(Fault::Exception, MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS);
+        ReadRegisters("7", "3");
+        ASSERT_EQ(this->ReturnCode(), "ret = -1 : Illegal data address\n");
+        const auto block = NumbersOf(DiagnosisKind::IllegalAddressOfBlock, Diagnoses().value(0));
+        ASSERT_TRUE(block) << Diagnoses().value(0).toStdString();
+        EXPECT_EQ((*block)[0], 7);
+        EXPECT_EQ((*block)[1], 9);
+        EXPECT_EQ(traffic_.Text(IDC_EDIT_DIAGNOSIS), Diagnoses().value(0));
     }
 
     // The values' heading, then each row of the table as Rows() gives the traffic's.

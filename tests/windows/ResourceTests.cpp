@@ -81,7 +81,7 @@ TEST_F(ResourceTest, TheAboutItemIsString101) {
 
 TEST_F(ResourceTest, EveryStringLoadsAsTheTableGivesIt) {
     for (const auto& [id, expected] : Expected().strings) {
-        wchar_t text[256] = {};
+        wchar_t text[512] = {};  // as much as the longest, a diagnosis's sentence, may need
         LoadStringW(Instance(), id, text, static_cast<int>(std::size(text)));
         EXPECT_EQ(std::wstring(text), Wide(expected)) << "string " << id;
     }

@@ -95,6 +95,24 @@ for build in nettap-en nettap-ja linetap-en linetap-ja; do
     fi
 done
 
+# A session copied as a C program builds against the installer's DLL with mingw-w64, warnings as
+# errors, and run under Wine against a slave of its own prints what the window showed.
+echo "== a copied session's program under Wine"
+start_slave "$work/copy-slave" "$slave" tcp 0
+wait_until "grep -q port '$work/copy-slave'" 120
+copy_port=$(grep -o 'port [0-9]*' "$work/copy-slave" | cut -d' ' -f2)
+mkdir -p "$work/copied"
+"$linux_build/tests/copied-session" "$copy_port" >"$work/copied/session.c"
+cp "$windows_build/libmodbus-5.dll" "$work/copied/"
+if ! x86_64-w64-mingw32-gcc -Wall -Wextra -Werror "$work/copied/session.c" \
+    -I "$windows_build/libmodbus/include/modbus" -o "$work/copied/session.exe" \
+    "$work/copied/libmodbus-5.dll"; then
+    status=1
+elif ! diff <(wine "$work/copied/session.exe" | tr -d '\r') \
+    <("$linux_build/tests/copied-session" --expected); then
+    echo "the copied session's program printed otherwise under Wine" >&2
+    status=1
+fi
 # Last, as Wine keeps a smaller screen for the rest of its session once one is made: at a
 # laptop's 1366 x 768 each master window opens within the screen and scrolls to every control.
 for build in nettap-en nettap-ja linetap-en linetap-ja; do

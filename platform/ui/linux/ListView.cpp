@@ -112,6 +112,15 @@ void ListModel::SetRows(QList<QStringList> rows) {
     endResetModel();
 }
 
+bool ListModel::SetCell(int row, int column, const QString& text) {
+    if (row < 0 || row >= rows_.size() || column < 0 || column >= headings_.size()) return false;
+    QStringList& cells = rows_[row];
+    while (cells.size() <= column) cells.append(QString());
+    cells[column] = text;
+    emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
+    return true;
+}
+
 ListView::ListView(QWidget* parent) : QTableView(parent), model_(this) {
     setModel(&model_);
     setSelectionBehavior(SelectRows);
@@ -220,6 +229,11 @@ int ListRowCount(NativeWindow* list) {
 std::u16string ListCellText(NativeWindow* list, int row, int column) {
     ListView* view = ListOf(list);
     return view != nullptr ? ToText(view->Model().Cell(row, column)) : std::u16string();
+}
+
+bool SetListCellText(NativeWindow* list, int row, int column, std::u16string_view text) {
+    ListView* view = ListOf(list);
+    return view != nullptr && view->Model().SetCell(row, column, ToQString(text));
 }
 
 int ListCurrentRow(NativeWindow* list) {

@@ -27,6 +27,8 @@ public:
     void SetHeading(int index, const QString& heading);
     void AppendRows(QList<QStringList> rows, int keptRows);
     void SetRows(QList<QStringList> rows);
+    // False when the model holds no such row or column.
+    bool SetCell(int row, int column, const QString& text);
 
 private:
     QStringList headings_;

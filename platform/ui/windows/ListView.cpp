@@ -259,6 +259,15 @@ std::u16string ListCellText(NativeWindow* list, int row, int column) {
     }
 }
 
+bool SetListCellText(NativeWindow* list, int row, int column, std::u16string_view text) {
+    const HWND view = Hwnd(list);
+    if (row < 0 || row >= RowCount(view) || column < 0 || column >= ListColumnCount(list)) {
+        return false;
+    }
+    SetCell(view, row, column, std::u16string(text));
+    return true;
+}
+
 int ListCurrentRow(NativeWindow* list) {
     return static_cast<int>(
         SendMessageW(Hwnd(list), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));

@@ -1,7 +1,7 @@
 // The report-view list on whichever back end the build has, reached through the layer: columns
-// and rows read back whole, the oldest rows go beyond the limit, the keys select as a list's do,
-// the newest row is followed until the user moves up from it, and Ctrl+C copies the rows
-// selected under their headings.
+// and rows read back whole, a cell set anew, the oldest rows go beyond the limit, the keys select
+// as a list's do, the newest row is followed until the user moves up from it, and Ctrl+C copies
+// the rows selected under their headings.
 
 #include <gtest/gtest.h>
 
@@ -62,6 +62,12 @@ TEST_F(ListControl, ColumnsAndRowsReadBackWholeHoweverLong) {
     EXPECT_EQ(list().GetItemText(0, 2), frame);
     EXPECT_EQ(list().GetItemText(1, 1), u"読み取り");
     EXPECT_EQ(list().GetItemText(1, 2), u"");  // a row of fewer cells leaves the rest blank
+    // A cell given a new text later, where the row had none; no cell beyond the list's.
+    EXPECT_TRUE(list().SetItemText(1, 2, u"late: 9 bytes"));
+    EXPECT_EQ(list().GetItemText(1, 2), u"late: 9 bytes");
+    EXPECT_EQ(list().GetItemText(0, 2), frame);
+    EXPECT_FALSE(list().SetItemText(2, 0, u"no such row"));
+    EXPECT_FALSE(list().SetItemText(0, 3, u"no such column"));
     EXPECT_TRUE(list().SetColumnHeading(2, u"float32 CDAB"));
     EXPECT_EQ(list().GetColumnHeading(2), u"float32 CDAB");
     EXPECT_TRUE(list().DeleteColumn(0));

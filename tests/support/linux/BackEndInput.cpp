@@ -2,11 +2,14 @@
 
 #include "support/BackEndInput.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/ui/linux/QtBridge.h"
 
@@ -30,7 +33,9 @@ void Press(NativeWindow* control, Key key, Held held) {
                                         Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_A,    Qt::Key_C};
     const Qt::KeyboardModifiers modifiers = held == Held::Shift     ? Qt::ShiftModifier
                                             : held == Held::Control ? Qt::ControlModifier
-                                                                    : Qt::NoModifier;
+                                            : held == Held::ControlShift
+                                                ? Qt::ControlModifier | Qt::ShiftModifier
+                                                : Qt::NoModifier;
     QWidget* widget = ToWidget(control);
     widget->setFocus();
     QTest::keyClick(widget, kKeys[static_cast<int>(key)], modifiers);
@@ -43,6 +48,24 @@ std::u16string ClipboardText() {
 
 bool WaitUntilActive(NativeWindow* window) {
     return QTest::qWaitForWindowActive(ToWidget(window));
+}
+
+void AnswerSaveDialog(std::u16string path) {
+    auto* look = new QTimer;
+    QObject::connect(look, &QTimer::timeout, [look, path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        look->deleteLater();
+        if (path.empty()) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        // Set, not typed: typing a path opens the field's completion list, which takes Enter.
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(QString::fromUtf16(path.data(), static_cast<qsizetype>(path.size())));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    look->start(10);
 }
 
 bool RunEventsUntil(const std::function<bool()>& done) {

@@ -7,6 +7,39 @@
 #include <algorithm>
 #include <iterator>
 
+namespace {
+
+// The common dialogs' file name field, and the path the next save dialog is answered with.
+constexpr int kFileNameField = 0x480;
+constexpr int kFileNameBox = 0x47C;
+std::u16string answer;
+
+BOOL CALLBACK AnswerIfSaveDialog(HWND window, LPARAM answered) {
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (!IsWindowVisible(window) || lstrcmpW(className, L"#32770") != 0) return TRUE;
+    HWND name = GetDlgItem(window, kFileNameField);
+    if (name == nullptr) name = GetDlgItem(window, kFileNameBox);
+    if (name == nullptr) return TRUE;
+    if (answer.empty()) {
+        PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    } else {
+        SetWindowTextW(name, reinterpret_cast<const wchar_t*>(answer.c_str()));
+        PostMessageW(window, WM_COMMAND, IDOK, 0);
+    }
+    *reinterpret_cast<bool*>(answered) = true;
+    return FALSE;
+}
+
+void CALLBACK LookForSaveDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+    bool answered = false;
+    EnumThreadWindows(GetCurrentThreadId(), AnswerIfSaveDialog,
+                      reinterpret_cast<LPARAM>(&answered));
+    if (answered) KillTimer(nullptr, timer);
+}
+
+}  // namespace
+
 namespace back_end_input {
 
 void Type(NativeWindow* control, std::u16string_view text) {
@@ -29,8 +62,8 @@ void Press(NativeWindow* control, Key key, Held held) {
     GetKeyboardState(keys);
     BYTE pressed[256];
     std::copy(std::begin(keys), std::end(keys), pressed);
-    if (held == Held::Shift) pressed[VK_SHIFT] = 0x80;
-    if (held == Held::Control) pressed[VK_CONTROL] = 0x80;
+    if (held == Held::Shift || held == Held::ControlShift) pressed[VK_SHIFT] = 0x80;
+    if (held == Held::Control || held == Held::ControlShift) pressed[VK_CONTROL] = 0x80;
     SetKeyboardState(pressed);
     const WPARAM code = kKeys[static_cast<int>(key)];
     SendMessageW(window, WM_KEYDOWN, code, 1);
@@ -54,6 +87,11 @@ std::u16string ClipboardText() {
 bool WaitUntilActive(NativeWindow* window) {
     // A dialog shows as it is created; nothing is left to wait for.
     return IsWindowVisible(reinterpret_cast<HWND>(window)) != FALSE;
+}
+
+void AnswerSaveDialog(std::u16string path) {
+    answer = std::move(path);
+    SetTimer(nullptr, 0, 20, LookForSaveDialog);
 }
 
 bool RunEventsUntil(const std::function<bool()>& done) {

@@ -1,0 +1,61 @@
+#include "SessionCopier.h"
+
+#include "core/AsciiText.h"
+#include "core/MbpollCommands.h"
+#include "platform/crt/Utf8.h"
+#include "platform/sys/SavedFile.h"
+#include "platform/ui/FileDialog.h"
+
+namespace {
+
+constexpr WCHAR kProgramExtension[] = u"c";
+constexpr WCHAR kProgramSuffix[] = u".c";
+constexpr WCHAR kProposedName[] = u"session.c";
+constexpr WCHAR kSaveFilter[] = u"C program (*.c)|*.c|Tab-separated rows (*.txt)|*.txt||";
+
+// The rows' text as a file holds it: UTF-8, lines ending in "\n".
+std::string FileText(std::u16string text) {
+    std::erase(text, u'\r');
+    return Utf8FromUtf16(text);
+}
+
+}  // namespace
+
+void SessionCopier::Keep(const CallRecord& record) {
+    if (m_calls.size() == m_keptRows) m_calls.erase(m_calls.begin());
+    m_calls.push_back(record);
+    // What a read read is the list's to show; the program reads it again.
+    m_calls.back().readBits.clear();
+    m_calls.back().readRegisters.clear();
+}
+
+std::vector<std::size_t> SessionCopier::Rows(std::span<const int> selected) const {
+    std::vector<std::size_t> rows;
+    for (const int row : selected) {
+        if (row >= 0 && static_cast<std::size_t>(row) < m_calls.size()) rows.push_back(row);
+    }
+    if (selected.empty()) {
+        for (std::size_t row = 0; row < m_calls.size(); ++row) rows.push_back(row);
+    }
+    return rows;
+}
+
+std::u16string SessionCopier::Program(std::span<const int> selected,
+                                      const SessionFacts& facts) const {
+    return WidenAscii(SessionProgram(m_calls, Rows(selected), facts));
+}
+
+std::u16string SessionCopier::MbpollCommands(std::span<const int> selected) const {
+    return WidenAscii(::MbpollCommands(m_calls, Rows(selected)));
+}
+
+BOOL SessionCopier::Save(CWnd& owner, std::span<const int> selected, const SessionFacts& facts,
+                         const std::u16string& rowsText) const {
+    CFileDialog save(kProgramExtension, kProposedName, OFN_OVERWRITEPROMPT, kSaveFilter, &owner);
+    if (save.DoModal() != IDOK) return FALSE;
+    const std::u16string& path = save.GetPathName();
+    const bool program = path.ends_with(kProgramSuffix);
+    const std::string text =
+        program ? SessionProgram(m_calls, Rows(selected), facts) : FileText(rowsText);
+    return SaveWholeFile(path, text) ? TRUE : FALSE;
+}

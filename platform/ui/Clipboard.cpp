@@ -1,0 +1,7 @@
+#include "Clipboard.h"
+
+#include "BackEnd.h"
+
+BOOL CopyTextToClipboard(const CWnd& owner, const WCHAR* text) {
+    return backend::CopyToClipboard(owner.Handle(), text) ? TRUE : FALSE;
+}
