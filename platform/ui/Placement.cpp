@@ -4,6 +4,10 @@
 
 namespace {
 
+// The least share of its width, in percent, that a window keeps when it is narrowed to open
+// beside its owner rather than over it.
+constexpr int kNarrowestBesidePercent = 66;
+
 int Right(const ControlPlace& place) {
     return place.x + place.width;
 }
@@ -30,6 +34,11 @@ ControlPlace PlaceBeside(const ControlPlace& owner, const ControlPlace& window,
         place.x = Right(owner);
     } else if (owner.x - place.width >= workArea.x) {
         place.x = owner.x - place.width;
+    } else if (const int room = std::max(Right(workArea) - Right(owner), owner.x - workArea.x);
+               room * 100 >= place.width * kNarrowestBesidePercent) {
+        place.width = room;
+        place.x =
+            Right(workArea) - Right(owner) >= owner.x - workArea.x ? Right(owner) : workArea.x;
     } else {
         ControlPlace right = place;
         right.x = Right(workArea) - place.width;

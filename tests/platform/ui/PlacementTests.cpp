@@ -54,7 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {300, 0, 600, 700},
                   kWindow,
                   {576, 0, 790, 430}},
-        PlaceCase{"CoveringLeastOnTheLeft", kLaptop, {700, 0, 600, 700}, kWindow, {0, 0, 790, 430}},
+        PlaceCase{"CoveringLeastOnTheLeft", kLaptop, {500, 0, 600, 700}, kWindow, {0, 0, 790, 430}},
+        // A master window centred on a wide screen: most of the window fits to its right.
+        PlaceCase{"NarrowedToTheRoomBesideACentredOwner",
+                  kWide,
+                  {607, 250, 704, 700},
+                  kWindow,
+                  {1311, 250, 609, 430}},
+        PlaceCase{
+            "NarrowedToTheRoomOnTheLeft", kLaptop, {700, 0, 600, 700}, kWindow, {0, 0, 700, 430}},
         PlaceCase{"TopMovedUpIntoTheWorkArea",
                   kWide,
                   {100, 900, 600, 250},
