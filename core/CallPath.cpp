@@ -5,6 +5,7 @@
 #include "ModbusReadErrno.h"
 #include "platform/crt/Format.h"
 #include "platform/sys/CallError.h"
+#include "platform/sys/ContextWait.h"
 
 namespace {
 
@@ -123,6 +124,10 @@ int CallPath::Refusal(const CallRequest& request) {
     if (request.function == LibraryFunction::Connect) {
         // Refused before the library opens anything, so a holder's link stays as it is.
         return link_.ReserveLink();
+    }
+    if (request.function == LibraryFunction::ReceiveConfirmation && context_ != nullptr &&
+        !LibraryCanWaitOn(context_)) {
+        return EBADF;  // as a read from a closed descriptor fails
     }
     return 0;
 }

@@ -146,6 +146,11 @@ TEST_F(NettapMoreCalls, MaskWriteRegisterWithoutAContextFailsAsTheLibraryFailsOt
         kInvalid);
 }
 
+TEST_F(NettapMoreCalls, AConfirmationAwaitedAfterCloseFailsAsAClosedDescriptor) {
+    controls_.Click(IDC_BTN_CLOSE);
+    EXPECT_EQ(Click({}, IDC_BTN_RECEIVE_CONFIRMATION), u"ret = -1 : Bad file descriptor\n");
+}
+
 // A slave on both loopback addresses, one port; modbus_new_tcp_pi replaces the window's context
 // and the master window's connect and read reach the slave through it.
 class NettapContextByName : public MoreCallsSession<CNettapDlg>,
