@@ -1,5 +1,7 @@
 #include "platform/serial/SerialLine.h"
 
+#include "platform/sys/UnreadSocketBytes.h"
+
 // termios2 has every rate as a number; <termios.h> would clash with it.
 #include <asm/termbits.h>
 #include <fcntl.h>
@@ -107,10 +109,7 @@ void ReleaseSerialLine(modbus_t* ctx) {
 // The library keeps the port open after free, and the claim stays beside it.
 void ForgetSerialLine(modbus_t*) {}
 
+// The line's descriptor counts what it holds unread as a socket's does.
 int UnreadSerialBytes(modbus_t* ctx) {
-    const int kept = errno;  // asked between calls, it leaves no error behind
-    int unread = -1;
-    if (ioctl(modbus_get_socket(ctx), FIONREAD, &unread) == -1) unread = -1;
-    errno = kept;
-    return unread;
+    return UnreadSocketBytes(ctx);
 }
