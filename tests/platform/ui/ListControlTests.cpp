@@ -168,12 +168,26 @@ TEST_F(ListControl, ADropDownListTellsTheDialogOfEachChoiceTheUserMakes) {
 }
 
 TEST_F(ListControl, NewRowsInPlaceOfTheOldAreNoneSelected) {
-    list().AppendRows(Rows(0, 3));
-    Press(Key::End);
-    list().SetRows(Rows(5, 2));
-    ASSERT_EQ(list().GetItemCount(), 2);
-    EXPECT_EQ(list().GetItemText(0, 0), u"r5");
-    EXPECT_TRUE(Selected().empty());
+    std::vector<ListRow> oneCellChanged = Rows(0, 3);
+    oneCellChanged[1][2] = u"r1 failed";
+    const struct {
+        const char* name;
+        std::vector<ListRow> rows;
+    } cases[] = {{"fewer", Rows(5, 2)}, {"more", Rows(4, 5)}, {"one cell changed", oneCellChanged}};
+    for (const auto& [name, rows] : cases) {
+        SCOPED_TRACE(name);
+        list().DeleteAllItems();
+        list().AppendRows(Rows(0, 3));
+        Press(Key::End);
+        list().SetRows(rows);
+        ASSERT_EQ(list().GetItemCount(), std::ssize(rows));
+        for (int row = 0; row < std::ssize(rows); ++row) {
+            for (int column = 0; column < list().GetColumnCount(); ++column) {
+                EXPECT_EQ(list().GetItemText(row, column), rows[row][column]);
+            }
+        }
+        EXPECT_TRUE(Selected().empty());
+    }
 }
 
 }  // namespace
