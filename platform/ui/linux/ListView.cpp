@@ -157,6 +157,29 @@ ListView::ListView(QWidget* parent) : QTableView(parent), model_(this) {
     // A heading stands over its cells' start, as the columns' texts do.
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setStretchLastSection(true);
+    // Qt lays the whole view out again and paints every row in view when the rows' count
+    // changes, though a row added at the end or a read's rows shortened changes a row or two.
+    disconnect(verticalHeader(), &QHeaderView::sectionCountChanged, this, nullptr);
+    connect(&model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int) { RowsMovedFrom(first); });
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int) { RowsMovedFrom(first); });
+}
+
+void ListView::RowsMovedFrom(int row) {
+    const int offset = verticalHeader()->offset();
+    updateGeometries();
+    // Where the rows in view moved to keep the last one at the bottom, they move as they are.
+    if (const int shift = offset - verticalHeader()->offset(); shift != 0) {
+        viewport()->scroll(0, shift);
+    }
+    const int rows = model_.rowCount();
+    const int top = row < rows ? rowViewportPosition(row)
+                    : rows > 0 ? rowViewportPosition(rows - 1) + rowHeight(rows - 1)
+                               : 0;
+    QRect changed = viewport()->rect();
+    changed.setTop(std::max(top, 0));
+    viewport()->update(changed);
 }
 
 void ListView::keyPressEvent(QKeyEvent* event) {

@@ -3,32 +3,15 @@
 // the newest row is followed until the user moves up from it, and Ctrl+C copies the rows
 // selected under their headings.
 
-#include <gtest/gtest.h>
-
-#include "ListTestDialog.h"
-#include "platform/ui/AppServices.h"
-#include "support/BackEndInput.h"
+#include "ListTestFixture.h"
 
 namespace {
 
 using back_end_input::Held;
 using back_end_input::Key;
 
-class ListControl : public testing::Test {
+class ListControl : public ListTest {
 protected:
-    void SetUp() override {
-        // As the programs do before their first window: the list's class is a common control.
-        const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
-        ASSERT_TRUE(InitCommonControlsEx(&classes));
-        ASSERT_TRUE(dialog_.Create());
-        ASSERT_TRUE(back_end_input::WaitUntilActive(dialog_.Handle()));
-        for (const WCHAR* heading : {u"Time", u"Function", u"Status"}) {
-            ASSERT_GE(list().InsertColumn(list().GetColumnCount(), heading), 0);
-        }
-    }
-
-    CListCtrl& list() { return dialog_.m_list; }
-
     // Rows "r0".."r(count-1)", each with its two further cells.
     static std::vector<ListRow> Rows(int first, int count) {
         std::vector<ListRow> rows;
@@ -46,8 +29,6 @@ protected:
     }
 
     std::vector<int> Selected() const { return dialog_.m_list.GetSelectedRows(); }
-
-    CListTestDialog dialog_;
 };
 
 TEST_F(ListControl, ColumnsAndRowsReadBackWholeHoweverLong) {
