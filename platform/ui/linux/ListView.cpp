@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "BackEnd.h"
 #include "ListCopyText.h"
@@ -35,6 +37,16 @@ QList<QStringList> ToRows(std::span<const backend::ListCells> rows) {
         result.append(std::move(row));
     }
     return result;
+}
+
+// The first and last column whose cell differs between the two rows; first past last when none.
+std::pair<int, int> ChangedColumns(const QStringList& was, const QStringList& is) {
+    const int columns = static_cast<int>(std::max(was.size(), is.size()));
+    int first = 0;
+    while (first < columns && was.value(first) == is.value(first)) ++first;
+    int last = columns - 1;
+    while (last > first && was.value(last) == is.value(last)) --last;
+    return {first, last};
 }
 
 ListView* ListOf(NativeWindow* list) {
@@ -107,9 +119,26 @@ void ListModel::AppendRows(QList<QStringList> rows, int keptRows) {
 }
 
 void ListModel::SetRows(QList<QStringList> rows) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
+    // A row whose cells stay is left as it is, so that only the cells that change are laid out and
+    // painted again: a read repeated mostly shows the same values.
+    const qsizetype kept = std::min(rows_.size(), rows.size());
+    if (rows_.size() > kept) {
+        beginRemoveRows({}, static_cast<int>(kept), static_cast<int>(rows_.size()) - 1);
+        rows_.resize(kept);
+        endRemoveRows();
+    }
+    for (qsizetype row = 0; row < kept; ++row) {
+        const auto [first, last] = ChangedColumns(rows_[row], rows[row]);
+        if (first > last) continue;
+        rows_[row] = std::move(rows[row]);
+        emit dataChanged(index(static_cast<int>(row), first), index(static_cast<int>(row), last));
+    }
+    if (rows.size() > kept) {
+        beginInsertRows({}, static_cast<int>(kept), static_cast<int>(rows.size()) - 1);
+        rows_.append(QList<QStringList>(std::make_move_iterator(rows.begin() + kept),
+                                        std::make_move_iterator(rows.end())));
+        endInsertRows();
+    }
 }
 
 bool ListModel::SetCell(int row, int column, const QString& text) {
@@ -137,6 +166,29 @@ ListView::ListView(QWidget* parent) : QTableView(parent), model_(this) {
     // A heading stands over its cells' start, as the columns' texts do.
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setStretchLastSection(true);
+    // Qt lays the whole view out again and paints every row in view when the rows' count
+    // changes, though a row added at the end or a read's rows shortened changes a row or two.
+    disconnect(verticalHeader(), &QHeaderView::sectionCountChanged, this, nullptr);
+    connect(&model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int) { RowsMovedFrom(first); });
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int) { RowsMovedFrom(first); });
+}
+
+void ListView::RowsMovedFrom(int row) {
+    const int offset = verticalHeader()->offset();
+    updateGeometries();
+    // Where the rows in view moved to keep the last one at the bottom, they move as they are.
+    if (const int shift = offset - verticalHeader()->offset(); shift != 0) {
+        viewport()->scroll(0, shift);
+    }
+    const int rows = model_.rowCount();
+    const int top = row < rows ? rowViewportPosition(row)
+                    : rows > 0 ? rowViewportPosition(rows - 1) + rowHeight(rows - 1)
+                               : 0;
+    QRect changed = viewport()->rect();
+    changed.setTop(std::max(top, 0));
+    viewport()->update(changed);
 }
 
 void ListView::keyPressEvent(QKeyEvent* event) {
@@ -218,6 +270,7 @@ void SetListRows(NativeWindow* list, std::span<const ListCells> rows) {
     ListView* view = ListOf(list);
     if (view == nullptr) return;
     view->Model().SetRows(ToRows(rows));
+    view->selectionModel()->clear();
     view->scrollToTop();
 }
 

@@ -49,6 +49,10 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
+    // Rows added or taken away from this one on: the list's geometry anew, and the rows in view
+    // from there down painted again, those above it being as they were.
+    void RowsMovedFrom(int row);
+
     ListModel model_;
     QString copyPreamble_;
 };

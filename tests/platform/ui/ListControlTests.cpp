@@ -3,32 +3,15 @@
 // as a list's do, the newest row is followed until the user moves up from it, and Ctrl+C copies
 // the rows selected under their headings.
 
-#include <gtest/gtest.h>
-
-#include "ListTestDialog.h"
-#include "platform/ui/AppServices.h"
-#include "support/BackEndInput.h"
+#include "ListTestFixture.h"
 
 namespace {
 
 using back_end_input::Held;
 using back_end_input::Key;
 
-class ListControl : public testing::Test {
+class ListControl : public ListTest {
 protected:
-    void SetUp() override {
-        // As the programs do before their first window: the list's class is a common control.
-        const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
-        ASSERT_TRUE(InitCommonControlsEx(&classes));
-        ASSERT_TRUE(dialog_.Create());
-        ASSERT_TRUE(back_end_input::WaitUntilActive(dialog_.Handle()));
-        for (const WCHAR* heading : {u"Time", u"Function", u"Status"}) {
-            ASSERT_GE(list().InsertColumn(list().GetColumnCount(), heading), 0);
-        }
-    }
-
-    CListCtrl& list() { return dialog_.m_list; }
-
     // Rows "r0".."r(count-1)", each with its two further cells.
     static std::vector<ListRow> Rows(int first, int count) {
         std::vector<ListRow> rows;
@@ -46,8 +29,6 @@ protected:
     }
 
     std::vector<int> Selected() const { return dialog_.m_list.GetSelectedRows(); }
-
-    CListTestDialog dialog_;
 };
 
 TEST_F(ListControl, ColumnsAndRowsReadBackWholeHoweverLong) {
@@ -174,12 +155,26 @@ TEST_F(ListControl, ADropDownListTellsTheDialogOfEachChoiceTheUserMakes) {
 }
 
 TEST_F(ListControl, NewRowsInPlaceOfTheOldAreNoneSelected) {
-    list().AppendRows(Rows(0, 3));
-    Press(Key::End);
-    list().SetRows(Rows(5, 2));
-    ASSERT_EQ(list().GetItemCount(), 2);
-    EXPECT_EQ(list().GetItemText(0, 0), u"r5");
-    EXPECT_TRUE(Selected().empty());
+    std::vector<ListRow> oneCellChanged = Rows(0, 3);
+    oneCellChanged[1][2] = u"r1 failed";
+    const struct {
+        const char* name;
+        std::vector<ListRow> rows;
+    } cases[] = {{"fewer", Rows(5, 2)}, {"more", Rows(4, 5)}, {"one cell changed", oneCellChanged}};
+    for (const auto& [name, rows] : cases) {
+        SCOPED_TRACE(name);
+        list().DeleteAllItems();
+        list().AppendRows(Rows(0, 3));
+        Press(Key::End);
+        list().SetRows(rows);
+        ASSERT_EQ(list().GetItemCount(), std::ssize(rows));
+        for (int row = 0; row < std::ssize(rows); ++row) {
+            for (int column = 0; column < list().GetColumnCount(); ++column) {
+                EXPECT_EQ(list().GetItemText(row, column), rows[row][column]);
+            }
+        }
+        EXPECT_TRUE(Selected().empty());
+    }
 }
 
 }  // namespace

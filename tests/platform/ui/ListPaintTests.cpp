@@ -1,0 +1,84 @@
+// The Qt back end's list paints again only the rows that a change moved or changed: what shows
+// after rows are added, the oldest dropped, rows replaced by more, fewer or changed ones, and all
+// taken away, is what the list paints when it paints everything anew.
+
+#include <QAbstractItemView>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+
+#include "ListTestFixture.h"
+#include "QtBridge.h"
+
+namespace {
+
+using back_end_input::Key;
+
+// "r<n>", "r<n> call", "r<n> ok" for each n from first on, the digits going round.
+std::vector<ListRow> Rows(int first, int count) {
+    std::vector<ListRow> rows;
+    for (int row = first; row < first + count; ++row) {
+        const std::u16string name{u'r', static_cast<char16_t>(u'0' + row % 10)};
+        rows.push_back({name, name + u" call", name + u" ok"});
+    }
+    return rows;
+}
+
+class ListPaint : public ListTest {
+protected:
+    void SetUp() override {
+        ListTest::SetUp();
+        list().SetRowLimit(30);
+    }
+
+    QWidget& Viewport() {
+        return *qobject_cast<QAbstractItemView*>(ToWidget(list().Handle()))->viewport();
+    }
+
+    // The viewport as the screen shows it, once every paint asked for has been made.
+    QImage Shown() {
+        QWidget& viewport = Viewport();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !viewport.paintingActive(); }));
+        QCoreApplication::processEvents();
+        const QPoint at = viewport.mapToGlobal(QPoint()) - viewport.screen()->geometry().topLeft();
+        return viewport.screen()
+            ->grabWindow(0)
+            .toImage()
+            .copy(QRect(at, viewport.size()))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Whether what shows is what a paint of the whole viewport shows.
+    bool ShowsAsPaintedAnew() {
+        const QImage shown = Shown();
+        Viewport().update();
+        return shown == Shown();
+    }
+};
+
+TEST_F(ListPaint, WhatShowsAfterEachChangeIsWhatAWholePaintShows) {
+    // Past the view's height and past the limit, where the oldest rows go.
+    for (int row = 0; row < 40; ++row) {
+        list().AppendRows(Rows(row, 1));
+        ASSERT_TRUE(ShowsAsPaintedAnew()) << "after row " << row;
+    }
+    back_end_input::Press(list().Handle(), Key::Up);
+    list().AppendRows(Rows(40, 2));
+    EXPECT_TRUE(ShowsAsPaintedAnew()) << "rows added with the user reading an older one";
+    std::vector<ListRow> oneCellChanged = Rows(0, 9);
+    oneCellChanged[2][1] = u"r2 failed";
+    const struct {
+        const char* name;
+        std::vector<ListRow> rows;
+    } replacements[] = {{"fewer", Rows(0, 5)},
+                        {"fewer still", Rows(0, 3)},
+                        {"more", Rows(0, 9)},
+                        {"one cell changed", oneCellChanged},
+                        {"none", {}}};
+    for (const auto& [name, rows] : replacements) {
+        list().SetRows(rows);
+        EXPECT_TRUE(ShowsAsPaintedAnew()) << name;
+    }
+}
+
+}  // namespace
