@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""What Orca says as a user arrows through the traffic window's lists of a Nettap build: each
-traffic row's function, status and frames, and a value row's reference and values.
+"""What Orca says of a Nettap build's traffic window: the diagnosis line after a failed click,
+with the focus left on the button, and, as a user arrows through its lists, each traffic row's
+function, status and frames, and a value row's reference and values.
 
 Usage: orca_check.py SLAVE PID WINDOW (as tests/accessibility/desktop-session.sh runs it), where
 SLAVE is the simulated slave, started here on loopback. Orca runs with no synthesizer and no
@@ -145,7 +146,19 @@ def row_heard(orca, table, keys, row, what):
     return heard, texts
 
 
-def check(pid, port, orca):
+def diagnosis_heard(orca, button, window, sentence):
+    """Clicks the button from the keyboard and returns what Orca says, once it has said the
+    traffic window's diagnosis, and whether the focus stayed on the button."""
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=False)
+    button.queryComponent().grabFocus()
+    orca.hear(f"the {button.name} button heard", said(f"{button.name} push button"))
+    key("space")
+    heard = orca.hear(f"the diagnosis {sentence!r}", said(sentence))
+    stayed = button.getState().contains(pyatspi.STATE_FOCUSED)
+    return heard, stayed
+
+
+def check(pid, window, port, orca):
     app = application(pid)
     dialog = next(window for window in app if window.getRole() == pyatspi.ROLE_DIALOG)
     nodes = list(descendants(dialog))
@@ -170,17 +183,28 @@ def check(pid, port, orca):
     orca.hear("the traffic window heard", said("Traffic and values dialog"))
     traffic = next(window for window in app if window.name == "Traffic and values")
     rows, values = [n for n in descendants(traffic) if n.getRole() == pyatspi.ROLE_TABLE]
+    # A read before any context is made fails, and the diagnosis line says why while the user
+    # stays on the button.
+    no_context = "There is no context to call this on"
+    heard, stayed = diagnosis_heard(orca, read, window, no_context)
+    print(f"orca: the diagnosis, after a read with no context: {heard}")
+    if not stayed:
+        fail("the focus left modbus_read_registers for the diagnosis")
+    # Back to the traffic window, as a user would go with the window manager.
+    subprocess.run(["xdotool", "search", "--name", "^Traffic and values$", "windowactivate",
+                    "--sync"], check=False)
+    orca.hear("the traffic window heard again", said("Traffic and values dialog"))
     for name in ("modbus_new_tcp", "modbus_connect", "modbus_read_registers"):
         node(name, pyatspi.ROLE_PUSH_BUTTON).queryAction().doAction(0)
-    wait_for("3 traffic rows and 4 value rows",
-             lambda: (rows.queryTable().nRows, values.queryTable().nRows) == (3, 4))
+    wait_for("4 traffic rows and 4 value rows",
+             lambda: (rows.queryTable().nRows, values.queryTable().nRows) == (4, 4))
 
     # Each list from the Tab that reaches it, the key that moves onto a row, the row, and the
     # cells that must be heard there. Traffic columns: time, function, arguments, duration,
     # status, decoded, request, response. Values columns: reference, PDU address, hexadecimal,
     # unsigned, signed, binary, ASCII, the wider value.
     lists = [
-        ("Traffic:", rows, "End", 2, "the read's traffic row",
+        ("Traffic:", rows, "End", 3, "the read's traffic row",
          [(1, "function"), (4, "status"), (6, "request"), (7, "response")]),
         ("Values:", values, "Down", 1, "the values row of 40011",
          [(0, "reference"), (2, "hexadecimal"), (3, "unsigned"), (7, "float32")]),
@@ -199,13 +223,13 @@ def check(pid, port, orca):
 
 
 def main():
-    slave_path, pid = sys.argv[1], int(sys.argv[2])
+    slave_path, pid, window = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     folder = tempfile.mkdtemp()
     slave = subprocess.Popen([slave_path, "tcp", "0"], stdout=subprocess.PIPE, text=True)
     port = re.search(r"port (\d+)", slave.stdout.readline()).group(1)
     orca = Orca(folder)
     try:
-        check(pid, port, orca)
+        check(pid, window, port, orca)
     finally:
         orca.end()
         slave.terminate()
