@@ -1,7 +1,6 @@
 #include "TrafficDlg.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <span>
 
@@ -47,7 +46,8 @@ constexpr UINT kTrafficHeadings[kTrafficColumns] = {
     IDS_WORD_REQUEST_HEADER,  IDS_WORD_RESPONSE_HEADER};
 
 // The widest cell a column is likely to hold, in the traffic list's column order; the diagnosis
-// after them is as wide as its heading. A wider cell is cut in view and whole to a screen reader.
+// after them takes the rest of the list's width. A wider cell is cut in view and whole to a
+// screen reader.
 constexpr const char* kTrafficSamples[kTrafficColumns] = {
     "00:00:00.000",
     "modbus_set_response_timeout",
@@ -79,23 +79,6 @@ int ColumnWidth(const CListCtrl& list, const std::u16string& heading, const char
     return std::max(list.GetStringWidth(heading.c_str()),
                     list.GetStringWidth(WidenAscii(sample).c_str())) +
            kCellMargins;
-}
-
-// The widths, the wider ones cut alike to the widest cap that keeps their sum within the room.
-std::array<int, kTrafficColumns> CappedToFit(std::array<int, kTrafficColumns> widths, int room) {
-    std::array<int, kTrafficColumns> ascending = widths;
-    std::ranges::sort(ascending);
-    int cap = ascending.back();
-    for (std::size_t kept = 0; kept < ascending.size(); ++kept) {
-        const int left = static_cast<int>(ascending.size() - kept);
-        if (ascending[kept] * left > room) {
-            cap = std::max(room / left, 1);
-            break;
-        }
-        room -= ascending[kept];
-    }
-    for (int& width : widths) width = std::min(width, cap);
-    return widths;
 }
 
 }  // namespace
@@ -135,23 +118,12 @@ BOOL CTrafficDlg::OnInitDialog() {
     MarkAsLiveRegion(m_editTimeoutReturn);
     MarkAsLiveRegion(m_editDiagnosis);
     m_repeat.OnInitDialog();
-    std::array<std::u16string, kTrafficColumns> headings;
-    std::array<int, kTrafficColumns> widths{};
     for (std::size_t column = 0; column < kTrafficColumns; ++column) {
-        headings[column] = LoadWord(kTrafficHeadings[column]);
-        widths[column] = ColumnWidth(m_listTraffic, headings[column], kTrafficSamples[column]);
+        const std::u16string heading = LoadWord(kTrafficHeadings[column]);
+        m_listTraffic.InsertColumn(static_cast<int>(column), heading.c_str(), LVCFMT_LEFT,
+                                   ColumnWidth(m_listTraffic, heading, kTrafficSamples[column]));
     }
-    // A screen reader reads a row's cells that show, each whole, so every column starts inside
-    // the list, the diagnosis's heading whole at its end; the wider columns give up room alike.
-    const std::u16string diagnosisHeading = LoadDiagnosisHeading();
-    CRect client;
-    m_listTraffic.GetClientRect(&client);
-    widths = CappedToFit(widths, client.Width() - ColumnWidth(m_listTraffic, diagnosisHeading, ""));
-    for (std::size_t column = 0; column < kTrafficColumns; ++column) {
-        m_listTraffic.InsertColumn(static_cast<int>(column), headings[column].c_str(), LVCFMT_LEFT,
-                                   widths[column]);
-    }
-    m_listTraffic.InsertColumn(static_cast<int>(kTrafficColumns), diagnosisHeading.c_str(),
+    m_listTraffic.InsertColumn(static_cast<int>(kTrafficColumns), LoadDiagnosisHeading().c_str(),
                                LVCFMT_LEFT, LVSCW_AUTOSIZE_USEHEADER);
     m_listTraffic.SetRowLimit(kKeptTrafficRows);
     // Ctrl+Shift+C in the list copies its rows as a program, as Ctrl+C copies them as text.
