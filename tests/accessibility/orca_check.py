@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""What Orca says as a user arrows through the traffic window's lists of a Nettap build: each
-traffic row's function, status and frames, and a value row's reference and values.
+"""What Orca says of a Nettap build's traffic window: the diagnosis line after a failed click,
+with the focus left on the button, and, as a user arrows through its lists, each traffic row's
+function, status and frames, and a value row's reference and values.
 
 Usage: orca_check.py SLAVE PID WINDOW (as tests/accessibility/desktop-session.sh runs it), where
 SLAVE is the simulated slave, started here on loopback. Orca runs with no synthesizer and no
