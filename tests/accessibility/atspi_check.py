@@ -14,13 +14,13 @@ Usage: atspi_check.py CHECK BUILD PID WINDOW, where CHECK is one of
 """
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+import accessible_tree
+from accessible_tree import WAIT_SECONDS, application, descendants, fail, key, wait_for
 from gi.repository import GLib
 
-# Every wait is bounded for a loaded machine and ends as soon as its condition holds.
-WAIT_SECONDS = 60
 # Wheel steps between two looks at a scrolled control: a look takes far longer than the window
 # needs to follow a step, and steps past the end of the scroll range do nothing.
 WHEEL_STEPS_PER_LOOK = 8
@@ -64,27 +64,10 @@ UNDO_ITEM = {"en": "Undo", "ja": "元に戻す"}
 FIELD_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX)
 
 
-def fail(message):
-    sys.exit(f"{BUILD}: {message}")
 
 
-def wait_for(what, condition):
-    deadline = time.monotonic() + WAIT_SECONDS
-    while time.monotonic() < deadline:
-        found = condition()
-        if found:
-            return found
-        time.sleep(0.05)
-    fail(f"no {what} within {WAIT_SECONDS} s")
 
 
-def application(pid):
-    def find():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                return app
-        return None
-    return wait_for("accessible application", find)
 
 
 def dialog_of(app):
@@ -94,12 +77,6 @@ def dialog_of(app):
     fail("no dialog")
 
 
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def labelled_by(node):
@@ -160,8 +137,6 @@ def run_listening(events, on_event, act):
         pyatspi.Registry.deregisterEventListener(on_event, event)
 
 
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
 
 
 def open_menu(key_name):
@@ -382,6 +357,7 @@ def check_reach(dialog, window):
 
 if __name__ == "__main__":
     CHECK, BUILD, PID, WINDOW = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+    accessible_tree.name = BUILD
     APP = application(PID)
     DIALOG = dialog_of(APP)
     if CHECK == "names":

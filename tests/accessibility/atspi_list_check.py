@@ -8,37 +8,22 @@ tests/platform/ui/linux/ListAccessibilityProbe.cpp.
 """
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-WAIT_SECONDS = 60
+import accessible_tree
+from accessible_tree import WAIT_SECONDS, descendants, fail, wait_for
+
 HEADINGS = ["Time", "Function", "Status"]
 ROWS = [["10:00:00.000", "modbus_connect", "ret = 0 : No error"],
         ["10:00:00.100", "modbus_read_registers", "ret = 2 : No error"],
         ["10:00:00.200", "modbus_read_bits", "7" * 2000]]
 
 
-def fail(message):
-    sys.exit(f"list: {message}")
 
 
-def wait_for(what, condition):
-    deadline = time.monotonic() + WAIT_SECONDS
-    while time.monotonic() < deadline:
-        found = condition()
-        if found:
-            return found
-        time.sleep(0.1)
-    fail(f"no {what} within {WAIT_SECONDS} s")
 
 
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def table_of(pid):
@@ -54,6 +39,7 @@ def table_of(pid):
 
 
 def main():
+    accessible_tree.name = "list"
     pid = int(sys.argv[1])
     table = table_of(pid)
     cells = table.queryTable()

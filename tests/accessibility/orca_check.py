@@ -19,36 +19,19 @@ import time
 
 import pyatspi
 
-# Every wait is bounded for a loaded machine and ends as soon as its condition holds.
-WAIT_SECONDS = 60
+import accessible_tree
+from accessible_tree import WAIT_SECONDS, application, descendants, fail, key, wait_for
+
 # A Tab moves one control on; the traffic window has fewer than this before its lists.
 MOST_TABS = 15
 
 
-def fail(message):
-    sys.exit(f"orca: {message}")
 
 
-def wait_for(what, condition):
-    deadline = time.monotonic() + WAIT_SECONDS
-    while time.monotonic() < deadline:
-        found = condition()
-        if found:
-            return found
-        time.sleep(0.05)
-    fail(f"no {what} within {WAIT_SECONDS} s")
 
 
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
 
 
 class Orca:
@@ -115,13 +98,6 @@ class Orca:
         self.process.wait(timeout=WAIT_SECONDS)
 
 
-def application(pid):
-    def find():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                return app
-        return None
-    return wait_for("accessible application", find)
 
 
 def said(text):
@@ -223,6 +199,7 @@ def check(pid, window, port, orca):
 
 
 def main():
+    accessible_tree.name = "orca"
     slave_path, pid, window = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     folder = tempfile.mkdtemp()
     slave = subprocess.Popen([slave_path, "tcp", "0"], stdout=subprocess.PIPE, text=True)
