@@ -95,6 +95,7 @@ void CallRepeater::TakeLastCall() {
 
 void CallRepeater::Begin(std::uint32_t intervalMs) {
     TakeLastCall();
+    m_request.repetition = {++m_series, intervalMs, m_count.value_or(0)};
     m_statistics.Clear();
     m_timeoutSetBack.reset();
     m_made = 0;

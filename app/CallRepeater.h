@@ -96,6 +96,7 @@ private:
     bool m_running = false;
     std::optional<std::uint32_t> m_count;  // none: until stopped
     std::uint32_t m_made = 0;
+    std::uint32_t m_series = 0;  // of the repeat or sweep last started
     CallRequest m_request;
     std::array<std::uint8_t, MODBUS_MAX_READ_BITS> m_bits{};
     std::array<std::uint16_t, MODBUS_MAX_READ_REGISTERS> m_registers{};

@@ -296,5 +296,6 @@ void CallPath::Record(const CallRequest& request, int ret, bool success,
     record_.errorNumber = success ? 0 : results.errorNumber;
     record_.status = results.status;
     record_.context = context_;
+    record_.repetition = request.repetition;
     for (CallObserver* observer : observers_) observer->OnCallRecorded(record_);
 }

@@ -29,6 +29,8 @@ struct CallRequest {
     // Nonzero when the caller could not pass what was typed as the function's arguments: the
     // call fails with this error number, untried.
     int refusal = 0;
+    // Set by a repeat on each of its calls, for their records.
+    Repetition repetition{};
 };
 
 // A data call's request: its start address and count, and the buffer it reads into or writes

@@ -53,6 +53,16 @@ struct CallArguments {
 // is no data call.
 inline constexpr int kUnreadNotKnown = -1;
 
+// The repeat a call was one repetition of. Each repeat or sweep started has a series number of
+// its own, from 1; a call made once has 0.
+struct Repetition {
+    std::uint32_t series = 0;
+    std::uint32_t intervalMs = 0;  // from one repetition's start to the next; 0: as fast as they go
+    std::uint32_t plannedCount = 0;  // the calls it was to make; 0: until stopped, or a sweep's
+
+    friend bool operator==(const Repetition&, const Repetition&) = default;
+};
+
 struct CallRecord {
     LibraryFunction function{};
     CallArguments arguments{};
@@ -77,4 +87,5 @@ struct CallRecord {
     std::vector<std::uint16_t> readRegisters{};
     // The context the window holds after the call: a creation's new one, null after a free.
     modbus_t* context = nullptr;
+    Repetition repetition{};
 };

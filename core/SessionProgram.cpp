@@ -1,5 +1,6 @@
 #include "SessionProgram.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <initializer_list>
@@ -25,6 +26,69 @@ static void compare(int row, const char *function, int ret, int recorded)
         fprintf(stderr, "row %d, %s, returned %d; in the session it returned %d\n", row,
                 function, ret, recorded);
         differed = 1;
+    }
+}
+
+)";
+
+constexpr std::string_view kCompareRepetition =
+    R"(/* Says so on stderr when repetition `i` (from 0) of the `count` a loop makes, the session's
+ * row `row` + `i`, returned otherwise here. */
+static void compare_repetition(int row, int i, int count, const char *function, int ret,
+                               int recorded)
+{
+    if (ret != recorded) {
+        fprintf(stderr,
+                "row %d (repetition %d of %d), %s, returned %d; in the session it returned %d\n",
+                row + i, i + 1, count, function, ret, recorded);
+        differed = 1;
+    }
+}
+
+)";
+
+// Before every include: POSIX's clock and sleep are declared whatever C standard the compiler
+// follows.
+constexpr std::string_view kPosixClock = R"(#if !defined(_WIN32) && !defined(_POSIX_C_SOURCE)
+#define _POSIX_C_SOURCE 200809L
+#endif
+
+)";
+
+constexpr std::string_view kClockHeaders = R"(#ifdef _WIN32
+#include <windows.h>
+#else
+#include <time.h>
+#endif
+
+)";
+
+constexpr std::string_view kIntervalWait =
+    R"(/* Milliseconds on a clock that only goes forward, for a repeat's intervals. */
+static unsigned long long now_ms(void)
+{
+#ifdef _WIN32
+    return GetTickCount64();
+#else
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (unsigned long long)now.tv_sec * 1000 + (unsigned long long)now.tv_nsec / 1000000;
+#endif
+}
+
+/* Waits until `interval` ms have passed since `start`: the session's repeat started its calls an
+ * interval apart, or at once when the call before took longer. */
+static void wait_interval(unsigned long long start, unsigned interval)
+{
+    const unsigned long long elapsed = now_ms() - start;
+    if (elapsed < interval) {
+        const unsigned long long rest = interval - elapsed;
+#ifdef _WIN32
+        Sleep((DWORD)rest);
+#else
+        const struct timespec pause = {(time_t)(rest / 1000), (long)(rest % 1000 * 1000000)};
+        nanosleep(&pause, NULL);
+#endif
     }
 }
 
@@ -225,6 +289,35 @@ std::string SuccessTest(const CallRecord& record) {
     }
 }
 
+// When a call started, as hh:mm:ss.mmm.
+std::string StartedText(const LocalTime& started) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", started.hour % 100,
+                  started.minute % 100, started.second % 100, started.millisecond % 1000);
+    return text;
+}
+
+// A status line as a comment shows it: without its line end, ASCII only.
+std::string ShownStatus(const CallRecord& record) {
+    std::string shown;
+    for (const char16_t c : record.status) {
+        if (c != u'\n') shown += c < 0x80 ? static_cast<char>(c) : '?';
+    }
+    return CCommentText(shown);
+}
+
+// The statements, one block deeper.
+std::string Indented(std::string_view statements) {
+    std::string text;
+    bool lineStart = true;
+    for (const char c : statements) {
+        if (lineStart && c != '\n') text += "    ";
+        text += c;
+        lineStart = c == '\n';
+    }
+    return text;
+}
+
 // The buffer a read reads into.
 bool ReadsBits(LibraryFunction function) {
     return function == LibraryFunction::ReadBits || function == LibraryFunction::ReadInputBits;
@@ -236,12 +329,18 @@ public:
 
     // number: the record's row in the session, from 1.
     void Write(const CallRecord& record, int number, bool setsUp);
+    // Repetitions of one repeat, rows of the session one after another from the row `number`,
+    // as one loop.
+    void WriteRepetitions(std::span<const CallRecord> repetitions, int number);
     std::string Program() const;
+    bool Repeats() const { return repetitions_; }
 
 private:
     void WriteCreation(const CallRecord& record, int number);
     void WriteNoResult(const CallRecord& record);
     void WriteReturnValue(const CallRecord& record, int number);
+    // The statements that make a call that returns a value and print its lines.
+    std::string ReturnValueCall(const CallRecord& record);
     void WriteRefused(const CallRecord& record);
     void WriteCompare(const CallRecord& record, int number, std::string_view ret);
     std::string Declarations() const;
@@ -251,6 +350,9 @@ private:
     std::string body_;
     bool contextUsed_ = false;
     bool compares_ = false;
+    bool repetitions_ = false;
+    bool waits_ = false;
+    std::uint32_t lastSeries_ = 0;  // of the last loop written
     bool returnValues_ = false;
     bool creationLines_ = false;
     bool guards_ = false;
@@ -262,18 +364,10 @@ private:
 
 void ProgramWriter::Write(const CallRecord& record, int number, bool setsUp) {
     const CallShape shape = FunctionRow(record.function).shape;
-    char started[32];
-    std::snprintf(started, sizeof started, "%02d:%02d:%02d.%03d", record.started.hour % 100,
-                  record.started.minute % 100, record.started.second % 100,
-                  record.started.millisecond % 1000);
-    std::string shown;
-    for (const char16_t c : record.status) {
-        if (c != u'\n') shown += c < 0x80 ? static_cast<char>(c) : '?';
-    }
-    body_ += "\n    /* Row " + Number(number) + ", at " + started + ": " +
+    body_ += "\n    /* Row " + Number(number) + ", at " + StartedText(record.started) + ": " +
              FunctionName(record.function) +
              (setsUp ? ", before the rows copied: their context's set-up" : "") +
-             "\n     * The session showed: " + CCommentText(shown) + " */\n";
+             "\n     * The session showed: " + ShownStatus(record) + " */\n";
     // A data call the window's guard refused is refused by the same guard here.
     if (!record.reachedLibrary && !IsDataCall(shape)) {
         WriteRefused(record);
@@ -313,7 +407,13 @@ void ProgramWriter::WriteNoResult(const CallRecord& record) {
 }
 
 void ProgramWriter::WriteReturnValue(const CallRecord& record, int number) {
+    body_ += ReturnValueCall(record);
+    WriteCompare(record, number, "ret");
+}
+
+std::string ProgramWriter::ReturnValueCall(const CallRecord& record) {
     returnValues_ = true;
+    std::string body;
     const CallShape shape = FunctionRow(record.function).shape;
     const CallArguments& a = record.arguments;
     std::string call = CallExpression(record);
@@ -321,7 +421,7 @@ void ProgramWriter::WriteReturnValue(const CallRecord& record, int number) {
         guards_ = true;
         call = Guard(record) + " ? " + call + " : -1";
     } else if (EmptiesLineFirst(shape)) {
-        body_ += "    if (ctx != NULL)\n        modbus_flush(ctx);\n";
+        body += "    if (ctx != NULL)\n        modbus_flush(ctx);\n";
     }
     if (record.function == LibraryFunction::ReportSlaveId) {
         identity_ = true;
@@ -329,31 +429,81 @@ void ProgramWriter::WriteReturnValue(const CallRecord& record, int number) {
         confirmation_ = true;
     }
     if (record.function == LibraryFunction::SendRawRequest) {
-        body_ += "    {\n        static const uint8_t values[] = " +
+        body += "    {\n        static const uint8_t values[] = " +
                  ArrayInitializer(record.bytes, [](unsigned v) { return Number(v); }) +
                  ";\n        ret = " + call + ";\n    }\n";
     } else if (record.function == LibraryFunction::WriteBits) {
-        body_ += "    {\n        static const uint8_t values[] = " +
+        body += "    {\n        static const uint8_t values[] = " +
                  ArrayInitializer(record.writtenBits, [](unsigned v) { return Number(v); }) +
                  ";\n        ret = " + call + ";\n    }\n";
     } else if (record.function == LibraryFunction::WriteRegisters ||
                record.function == LibraryFunction::WriteAndReadRegisters) {
-        body_ += "    {\n        static const uint16_t values[] = " +
+        body += "    {\n        static const uint16_t values[] = " +
                  ArrayInitializer(record.writtenRegisters, HexWord) + ";\n        ret = " + call +
                  ";\n    }\n";
     } else {
-        body_ += "    ret = " + call + ";\n";
+        body += "    ret = " + call + ";\n";
     }
     const std::string success = SuccessTest(record);
-    body_ += "    print_return_value(ret, " + success + ");\n";
+    body += "    print_return_value(ret, " + success + ");\n";
     if (shape == CallShape::Read && a.count > 0) {
         const bool bits = ReadsBits(record.function);
         (bits ? bits_ : registers_) = true;
-        body_ += "    if (" + success + ")\n        " +
+        body += "    if (" + success + ")\n        " +
                  (bits ? "print_bits(bits, " : "print_registers(registers, ") + Number(a.count) +
                  ");\n";
     }
-    WriteCompare(record, number, "ret");
+    return body;
+}
+
+void ProgramWriter::WriteRepetitions(std::span<const CallRecord> repetitions, int number) {
+    const CallRecord& first = repetitions.front();
+    const Repetition& repeat = first.repetition;
+    contextUsed_ = true;
+    const std::string count = Number(static_cast<long long>(repetitions.size()));
+    body_ += "\n    /* Rows " + Number(number) + " to " +
+             Number(number + static_cast<long long>(repetitions.size()) - 1) + ", from " +
+             StartedText(first.started) + " to " + StartedText(repetitions.back().started) + ": " +
+             FunctionName(first.function) + ", " + count + " times\n     * by the session's repeat " +
+             Number(repeat.series) +
+             (repeat.plannedCount != 0 ? " of " + Number(repeat.plannedCount) + " calls" : "") +
+             (repeat.intervalMs != 0 ? ", one call every " + Number(repeat.intervalMs) + " ms"
+                                     : ", one call as soon as the last returned");
+    std::vector<std::pair<std::string, int>> shown;  // each status line, and how often
+    std::vector<int> returned;
+    for (const CallRecord& record : repetitions) {
+        const std::string status = ShownStatus(record);
+        const auto same = std::find_if(shown.begin(), shown.end(),
+                                       [&](const auto& line) { return line.first == status; });
+        if (same == shown.end()) {
+            shown.emplace_back(status, 1);
+        } else {
+            ++same->second;
+        }
+        returned.push_back(record.ret);
+    }
+    for (const auto& [status, times] : shown) {
+        body_ += "\n     * The session showed, " +
+                 (times == 1 ? std::string("once") : Number(times) + " times") + ": " + status;
+    }
+    body_ += " */\n    {\n        /* What each repetition returned in the session. */\n";
+    body_ += "        static const int returned[] = " + ArrayInitializer(returned, Number) +
+             ";\n\n";
+    body_ += "        for (int i = 0; i < " + count + "; i++) {\n";
+    // A loop that goes on with the repetitions of the one before waits before its first too.
+    if (repeat.intervalMs != 0) {
+        waits_ = true;
+        const std::string wait = "wait_interval(started, " + Number(repeat.intervalMs) + ");\n";
+        body_ += repeat.series == lastSeries_ ? "            " + wait
+                                              : "            if (i > 0)\n                " + wait;
+        body_ += "            started = now_ms();\n";
+    }
+    body_ += Indented(Indented(ReturnValueCall(first)));
+    body_ += "            compare_repetition(" + Number(number) + ", i, " + count + ", \"" +
+             FunctionName(first.function) + "\", ret, returned[i]);\n        }\n    }\n";
+    compares_ = true;
+    repetitions_ = true;
+    lastSeries_ = repeat.series;
 }
 
 // A call the session's window refused before the library saw it, for arguments it could not
@@ -388,6 +538,7 @@ std::string ProgramWriter::Declarations() const {
         text += "    modbus_t *created[" + Number(creations_) + "] = {NULL};\n";
     }
     if (returnValues_) text += "    int ret;\n";
+    if (waits_) text += "    unsigned long long started = 0; /* a repetition's start, in ms */\n";
     if (bits_) text += "    uint8_t bits[MODBUS_MAX_READ_BITS];\n";
     if (registers_) text += "    uint16_t registers[MODBUS_MAX_READ_REGISTERS];\n";
     if (identity_) text += "    uint8_t identity[MODBUS_MAX_PDU_LENGTH];\n";
@@ -396,14 +547,18 @@ std::string ProgramWriter::Declarations() const {
 }
 
 std::string ProgramWriter::Program() const {
-    std::string text = "#include <errno.h>\n#include <stdint.h>\n#include <stdio.h>\n\n";
+    std::string text = waits_ ? std::string(kPosixClock) : std::string();
+    text += "#include <errno.h>\n#include <stdint.h>\n#include <stdio.h>\n\n";
     text += "#include <modbus.h>\n\n";
+    if (waits_) text += kClockHeaders;
     if (compares_) text += kCompare;
+    if (repetitions_) text += kCompareRepetition;
     if (returnValues_) text += kReturnValueStatus;
     if (creationLines_) text += kCreationStatus;
     if (guards_) text += kDataGuard;
     if (bits_) text += kBitValues;
     if (registers_) text += kRegisterValues;
+    if (waits_) text += kIntervalWait;
     text += "int main(void)\n{\n" + Declarations() + body_;
     if (creations_ > 0) {
         text += "\n    /* What the session left unfreed; nothing is printed for it. */\n";
@@ -417,7 +572,7 @@ std::string ProgramWriter::Program() const {
     return text;
 }
 
-std::string OpeningComment(const SessionFacts& facts, bool hasCalls) {
+std::string OpeningComment(const SessionFacts& facts, bool hasCalls, bool repeats) {
     std::string text = "/*\n * The library calls of a " + CCommentText(facts.program) +
                        " session of " + CCommentText(facts.date) + ", made again with libmodbus\n";
     text += " * (the session's was libmodbus " + CCommentText(facts.libraryVersion) + ").\n *\n";
@@ -428,6 +583,11 @@ std::string OpeningComment(const SessionFacts& facts, bool hasCalls) {
             " * values read as the window showed them. It returns 0 when every call returned what\n"
             " * it returned in the session, and 1 otherwise, naming on stderr each call that did\n"
             " * not.\n *\n";
+        if (repeats) {
+            text +=
+                " * A call the session repeated is made in a loop, as many times and as far\n"
+                " * apart.\n *\n";
+        }
     } else {
         text += " * The rows copied held no library call, so the program makes none.\n *\n";
     }
@@ -461,13 +621,29 @@ std::vector<std::pair<std::size_t, bool>> RowsToWrite(std::span<const CallRecord
     return written;
 }
 
+// How many of the rows to write from written[i] on are repetitions of one repeat, one after
+// another in the session as well: a click between two of them parts them. 0 when written[i] is no
+// repetition.
+std::size_t RepetitionsFrom(std::span<const CallRecord> session,
+                            std::span<const std::pair<std::size_t, bool>> written, std::size_t i) {
+    const std::uint32_t series = session[written[i].first].repetition.series;
+    if (series == 0 || written[i].second) return 0;
+    std::size_t end = i + 1;
+    while (end < written.size() && !written[end].second &&
+           written[end].first == written[end - 1].first + 1 &&
+           session[written[end].first].repetition.series == series) {
+        ++end;
+    }
+    return end - i;
+}
+
 }  // namespace
 
 std::string SessionProgram(std::span<const CallRecord> session, std::span<const std::size_t> rows,
                            const SessionFacts& facts) {
     const std::vector<std::pair<std::size_t, bool>> written = RowsToWrite(session, rows);
     if (written.empty()) {
-        return OpeningComment(facts, false) +
+        return OpeningComment(facts, false, false) +
                "#include <stdio.h>\n\nint main(void)\n{\n"
                "    printf(\"The rows copied held no library call.\\n\");\n"
                "    return 0;\n}\n";
@@ -477,10 +653,18 @@ std::string SessionProgram(std::span<const CallRecord> session, std::span<const 
         if (FunctionRow(session[row].function).shape == CallShape::Creation) ++creations;
     }
     ProgramWriter writer(creations);
-    for (const auto& [row, setsUp] : written) {
-        writer.Write(session[row], static_cast<int>(row) + 1, setsUp);
+    for (std::size_t i = 0; i < written.size();) {
+        const auto [row, setsUp] = written[i];
+        const std::size_t repetitions = RepetitionsFrom(session, written, i);
+        if (repetitions == 0) {
+            writer.Write(session[row], static_cast<int>(row) + 1, setsUp);
+            ++i;
+        } else {
+            writer.WriteRepetitions(session.subspan(row, repetitions), static_cast<int>(row) + 1);
+            i += repetitions;
+        }
     }
-    return OpeningComment(facts, true) + writer.Program();
+    return OpeningComment(facts, true, writer.Repeats()) + writer.Program();
 }
 
 std::string SessionProgram(std::span<const CallRecord> session, const SessionFacts& facts) {

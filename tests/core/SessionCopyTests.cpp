@@ -187,6 +187,40 @@ TEST(SessionProgram, EveryFurtherCallBuildsAndFailsAsInTheSession) {
     EXPECT_TRUE(confirming.Built()) << confirming.Diagnostics();
 }
 
+// A repeat of a read with a click between its repetitions, on a context whose connect was
+// refused: a loop before the click and one after it, each repetition compared with what it
+// returned, and the one that returned otherwise named with its row and place in the loop.
+TEST(SessionProgram, AClickBetweenRepetitionsPartsTheirLoopAndEachRepetitionIsCompared) {
+    using F = LibraryFunction;
+    const CallRecord read = [] {
+        CallRecord r = Record(F::ReadRegisters, {.address = 0, .count = 2}, -1);
+        r.repetition = {.series = 1, .intervalMs = 5, .plannedCount = 5};
+        return r;
+    }();
+    std::vector<CallRecord> calls{Record(F::NewTcp, {.ipAddress = "127.0.0.1", .port = 1}),
+                                  Record(F::Connect, {}, -1),
+                                  read,
+                                  read,
+                                  Record(F::WriteRegister, {.address = 3, .count = 1}, -1),
+                                  read,
+                                  read,
+                                  read,
+                                  Record(F::Free)};
+    calls[4].writtenRegisters = {0x1234};
+    calls[6].ret = 2;  // as if that one had been answered
+    const std::string source = SessionProgram(calls, {"Nettap", "2027-01-03", "3.1.6"});
+    EXPECT_NE(source.find("for (int i = 0; i < 2; i++)"), std::string::npos) << source;
+    EXPECT_NE(source.find("for (int i = 0; i < 3; i++)"), std::string::npos) << source;
+    EXPECT_EQ(source.find("i < 5"), std::string::npos) << source;
+    ProgramRun run;
+    ASSERT_EQ(BuiltAndRun(source, &run), "") << source;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 9) << run.out;
+    EXPECT_EQ(run.err,
+              "row 7 (repetition 2 of 3), modbus_read_registers, returned -1; in the session it "
+              "returned 2\n");
+    EXPECT_EQ(run.exitCode, 1);
+}
+
 CallRecord Record(LibraryFunction function, CallArguments arguments, int ret) {
     CallRecord record;
     record.function = function;

@@ -202,16 +202,23 @@ TEST_F(NettapSessionProgramTest, CtrlShiftCAndSaveGiveTheButtonsProgramAndTheRow
     std::filesystem::remove_all(folder);
 }
 
-// Failures only the scripted slave gives over TCP: an exception and a time-out.
-TEST_F(NettapSessionProgramTest, AnExceptionAndATimeoutMadeAgainFailAlike) {
+// Failures only the scripted slave gives over TCP: an exception and a time-out; then a repeat of
+// five reads 20 ms apart whose third fails, made again as one loop.
+TEST_F(NettapSessionProgramTest, FailuresAndARepeatThatFailsOnceMadeAgainFailAlike) {
+    const std::pair<Fault, int> script[] = {
+        {Fault::None, 0},
+        {Fault::Exception, MODBUS_EXCEPTION_SLAVE_OR_SERVER_FAILURE},
+        {Fault::Silence, 0},
+        {Fault::None, 0},
+        {Fault::None, 0},
+        {Fault::None, 0},
+        {Fault::Exception, MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS}};
     std::string error;
     std::vector<std::unique_ptr<ScriptedSlave>> slaves;
     const auto scripted = [&] {
         auto slave = ScriptedSlave::Open(Transport::Tcp, 1, &error);
         EXPECT_TRUE(slave) << error;
-        slave->ScriptNext(Fault::None);
-        slave->ScriptNext(Fault::Exception, MODBUS_EXCEPTION_SLAVE_OR_SERVER_FAILURE);
-        slave->ScriptNext(Fault::Silence);
+        for (const auto& [fault, exception] : script) slave->ScriptNext(fault, exception);
         slaves.push_back(std::move(slave));
         return slaves.back()->Port();
     };
@@ -221,14 +228,19 @@ TEST_F(NettapSessionProgramTest, AnExceptionAndATimeoutMadeAgainFailAlike) {
     Click(IDC_BTN_CONNECT);
     SetTimeouts();
     for (int read = 0; read < 4; ++read) ReadRegisters(0, 3);
+    ASSERT_NO_FATAL_FAILURE(Repeat(20, 5));
     CloseAndFree();
     ASSERT_NE(transcript_.find("ret = -1 : Slave device or server failure\n"), std::string::npos);
     ASSERT_NE(transcript_.find("ret = -1 : Connection timed out\n"), std::string::npos);
+    ASSERT_EQ(keeper_.records.at(10).status, u"ret = -1 : Illegal data address\n");
     const std::vector<std::uint8_t> sessionSent = tap->TakeSent();
 
-    const std::unique_ptr<CProgram> program = BuildSessionProgram();
+    const std::string source = CopiedBy(IDC_BTN_COPY_PROGRAM);
+    ASSERT_NE(source.find("for (int i = 0; i < 5; i++)"), std::string::npos) << source;
+    const CProgram program(source);
+    ASSERT_TRUE(program.Built()) << program.Diagnostics() << "\n" << source;
     ASSERT_TRUE(tap->PassTo(scripted(), &error)) << error;
-    ExpectProgramMakesTheSessionAgain(*program, sessionSent, *tap, true);
+    ExpectProgramMakesTheSessionAgain(program, sessionSent, *tap, true);
 }
 
 }  // namespace

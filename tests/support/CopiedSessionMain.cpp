@@ -1,7 +1,7 @@
 // The program a session copies, for building and running it elsewhere (the Windows build under
 // Wine): the session against a simulated slave at 127.0.0.1:PORT, in its first state
 // (each holding register holding its address): create, connect, read 10 registers at 0, write
-// 0x1234 to register 3, read again, close and free.
+// 0x1234 to register 3, read again three times by a repeat 10 ms apart, close and free.
 // Usage: copied-session PORT         the C source, on stdout
 //        copied-session --expected   what it prints when run
 
@@ -19,6 +19,7 @@ namespace {
 constexpr int kRead = 10;
 constexpr int kWritten = 3;
 constexpr std::uint16_t kValue = 0x1234;
+constexpr Repetition kRepeat{.series = 1, .intervalMs = 10, .plannedCount = 3};
 
 CallRecord Record(LibraryFunction function, CallArguments arguments, int ret,
                   const std::u16string& status) {
@@ -42,11 +43,16 @@ std::vector<CallRecord> Session(int port) {
         Record(F::ReadRegisters, {.address = 0, .count = kRead}, kRead, u"ret = 10 : No error\n"),
         Record(F::WriteRegister, {.address = kWritten, .count = 1}, 1, u"ret = 1 : No error\n"),
         Record(F::ReadRegisters, {.address = 0, .count = kRead}, kRead, u"ret = 10 : No error\n"),
+        Record(F::ReadRegisters, {.address = 0, .count = kRead}, kRead, u"ret = 10 : No error\n"),
+        Record(F::ReadRegisters, {.address = 0, .count = kRead}, kRead, u"ret = 10 : No error\n"),
         Record(F::Close, {}, 0, u"No return value\n"),
         Record(F::Free, {}, 0, u"No return value\n")};
     session[2].readRegisters = before;
     session[3].writtenRegisters = {kValue};
-    session[4].readRegisters = after;
+    for (std::size_t row = 4; row < 7; ++row) {
+        session[row].readRegisters = after;
+        session[row].repetition = kRepeat;
+    }
     return session;
 }
 

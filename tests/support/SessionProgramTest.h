@@ -81,6 +81,27 @@ protected:
         Show(traffic_.Text(IDC_EDIT_TIMEOUT_RETURN));
     }
 
+    // The traffic window's repeat of the last call, count times intervalMs apart. Each
+    // repetition's status line, and a register read's values, go into the transcript as its
+    // record has them: the master window shows each as its click would.
+    void Repeat(int intervalMs, int count) {
+        const std::size_t first = keeper_.records.size();
+        const std::size_t end = first + static_cast<std::size_t>(count);
+        traffic_.Type(IDC_EDIT_REPEAT_INTERVAL, this->Decimal(intervalMs));
+        traffic_.Type(IDC_EDIT_REPEAT_COUNT, this->Decimal(count));
+        traffic_.Click(IDC_BTN_REPEAT_START);
+        ASSERT_TRUE(back_end_input::RunEventsUntil([&] { return keeper_.records.size() >= end; }));
+        ASSERT_EQ(keeper_.records.size(), end);
+        for (std::size_t row = first; row < end; ++row) {
+            std::u16string shown = keeper_.records[row].status;
+            if (!keeper_.records[row].readRegisters.empty()) {
+                const std::string values = ShownRegisters(row) + "\n";
+                shown += std::u16string(values.begin(), values.end());
+            }
+            Show(shown);
+        }
+    }
+
     // What the windows showed for the session's rows given, as the program is to print it.
     std::string Shown(const std::vector<std::size_t>& rows) const {
         std::string shown;
