@@ -97,11 +97,13 @@ const char* ParityName(char parity) {
     }
 }
 
-// mbpoll's table and display for a data call (-t), whether it holds bits, and whether it writes.
+// mbpoll's table and display for a data call (-t), whether it holds bits, and whether it writes;
+// or the slave's identity, which mbpoll asks for with -u over RTU only.
 struct DataKind {
     const char* type;
     bool bits;
     bool writes;
+    bool identity = false;
 };
 
 std::optional<DataKind> KindOf(LibraryFunction function) {
@@ -120,6 +122,8 @@ std::optional<DataKind> KindOf(LibraryFunction function) {
         case LibraryFunction::WriteRegister:
         case LibraryFunction::WriteRegisters:
             return DataKind{"4:hex", false, true};
+        case LibraryFunction::ReportSlaveId:
+            return DataKind{nullptr, false, false, true};
         default:
             return std::nullopt;
     }
@@ -187,6 +191,9 @@ std::string DataCallReason(const CallRecord& record, const DataKind& kind, const
     const std::size_t written =
         kind.bits ? record.writtenBits.size() : record.writtenRegisters.size();
     if (link.creation == nullptr) return "it was made on no context";
+    if (kind.identity && IsTcpCreation(link.creation->function)) {
+        return "mbpoll reports a slave's identity over RTU only";
+    }
     if (a.address < 0 || a.address > kHighestAddress) {
         return "its start address lies outside 0 to 65535";
     }
@@ -194,7 +201,7 @@ std::string DataCallReason(const CallRecord& record, const DataKind& kind, const
         link.responseTimeoutUs > kMbpollLongestTimeoutUs) {
         return "its response timeout lies outside mbpoll's 0.01 to 10 s";
     }
-    if (!kind.writes && (a.count < 1 || a.count > kMbpollMostValuesRead)) {
+    if (!kind.writes && !kind.identity && (a.count < 1 || a.count > kMbpollMostValuesRead)) {
         return "mbpoll reads 1 to 125 values";
     }
     if (shape == CallShape::MultipleWrite && a.count < 2) {
@@ -220,15 +227,21 @@ std::string RowLine(const CallRecord& record, std::size_t index, const RowLink& 
     if (reason.empty()) options = LinkOptions(link, &reason);
     if (!reason.empty()) return row + "mbpoll cannot express it: " + reason + "\n";
     const CallArguments& a = record.arguments;
-    std::string command =
-        "mbpoll " + options + " -t " + kind->type + " -r " + std::to_string(a.address + 1);
-    if (!kind->writes) command += " -c " + std::to_string(a.count);
+    // An identity as long as the slave's, whatever the session's call had room for.
+    std::string command = "mbpoll " + options;
+    if (kind->identity) {
+        command += " -u";
+    } else {
+        command += std::string(" -t ") + kind->type + " -r " + std::to_string(a.address + 1);
+        if (!kind->writes) command += " -c " + std::to_string(a.count);
+    }
     command += " -o " + Seconds(link.responseTimeoutUs) + " -1 -q";
     const CallArguments& linkArguments = link.creation->arguments;
+    const LibraryFunction creation = link.creation->function;
     command += ' ';
-    command +=
-        ShellWord(link.creation->function == LibraryFunction::NewTcp ? linkArguments.ipAddress
-                                                                     : linkArguments.device);
+    command += ShellWord(creation == LibraryFunction::NewTcp     ? linkArguments.ipAddress
+                         : creation == LibraryFunction::NewTcpPi ? linkArguments.node
+                                                                 : linkArguments.device);
     if (kind->writes) command += WrittenValues(record, *kind);
     return command + "\n";
 }

@@ -430,17 +430,17 @@ std::string ProgramWriter::ReturnValueCall(const CallRecord& record) {
     }
     if (record.function == LibraryFunction::SendRawRequest) {
         body += "    {\n        static const uint8_t values[] = " +
-                 ArrayInitializer(record.bytes, [](unsigned v) { return Number(v); }) +
-                 ";\n        ret = " + call + ";\n    }\n";
+                ArrayInitializer(record.bytes, [](unsigned v) { return Number(v); }) +
+                ";\n        ret = " + call + ";\n    }\n";
     } else if (record.function == LibraryFunction::WriteBits) {
         body += "    {\n        static const uint8_t values[] = " +
-                 ArrayInitializer(record.writtenBits, [](unsigned v) { return Number(v); }) +
-                 ";\n        ret = " + call + ";\n    }\n";
+                ArrayInitializer(record.writtenBits, [](unsigned v) { return Number(v); }) +
+                ";\n        ret = " + call + ";\n    }\n";
     } else if (record.function == LibraryFunction::WriteRegisters ||
                record.function == LibraryFunction::WriteAndReadRegisters) {
         body += "    {\n        static const uint16_t values[] = " +
-                 ArrayInitializer(record.writtenRegisters, HexWord) + ";\n        ret = " + call +
-                 ";\n    }\n";
+                ArrayInitializer(record.writtenRegisters, HexWord) + ";\n        ret = " + call +
+                ";\n    }\n";
     } else {
         body += "    ret = " + call + ";\n";
     }
@@ -450,27 +450,27 @@ std::string ProgramWriter::ReturnValueCall(const CallRecord& record) {
         const bool bits = ReadsBits(record.function);
         (bits ? bits_ : registers_) = true;
         body += "    if (" + success + ")\n        " +
-                 (bits ? "print_bits(bits, " : "print_registers(registers, ") + Number(a.count) +
-                 ");\n";
+                (bits ? "print_bits(bits, " : "print_registers(registers, ") + Number(a.count) +
+                ");\n";
     }
     return body;
 }
 
-void ProgramWriter::WriteRepetitions(std::span<const CallRecord> repetitions, int number) {
+// The comment above a loop of repetitions: their rows, the repeat they were made by, and each
+// status line they showed with how often.
+std::string RepetitionsComment(std::span<const CallRecord> repetitions, int number) {
     const CallRecord& first = repetitions.front();
     const Repetition& repeat = first.repetition;
-    contextUsed_ = true;
-    const std::string count = Number(static_cast<long long>(repetitions.size()));
-    body_ += "\n    /* Rows " + Number(number) + " to " +
-             Number(number + static_cast<long long>(repetitions.size()) - 1) + ", from " +
-             StartedText(first.started) + " to " + StartedText(repetitions.back().started) + ": " +
-             FunctionName(first.function) + ", " + count + " times\n     * by the session's repeat " +
-             Number(repeat.series) +
-             (repeat.plannedCount != 0 ? " of " + Number(repeat.plannedCount) + " calls" : "") +
-             (repeat.intervalMs != 0 ? ", one call every " + Number(repeat.intervalMs) + " ms"
-                                     : ", one call as soon as the last returned");
+    const auto count = static_cast<long long>(repetitions.size());
+    std::string text = "\n    /* Rows " + Number(number) + " to " + Number(number + count - 1) +
+                       ", from " + StartedText(first.started) + " to " +
+                       StartedText(repetitions.back().started) + ": " +
+                       FunctionName(first.function) + ", " + Number(count) +
+                       " times\n     * by the session's repeat " + Number(repeat.series);
+    if (repeat.plannedCount != 0) text += " of " + Number(repeat.plannedCount) + " calls";
+    text += repeat.intervalMs != 0 ? ", one call every " + Number(repeat.intervalMs) + " ms"
+                                   : ", one call as soon as the last returned";
     std::vector<std::pair<std::string, int>> shown;  // each status line, and how often
-    std::vector<int> returned;
     for (const CallRecord& record : repetitions) {
         const std::string status = ShownStatus(record);
         const auto same = std::find_if(shown.begin(), shown.end(),
@@ -480,15 +480,27 @@ void ProgramWriter::WriteRepetitions(std::span<const CallRecord> repetitions, in
         } else {
             ++same->second;
         }
-        returned.push_back(record.ret);
     }
     for (const auto& [status, times] : shown) {
-        body_ += "\n     * The session showed, " +
-                 (times == 1 ? std::string("once") : Number(times) + " times") + ": " + status;
+        text += "\n     * The session showed, " +
+                (times == 1 ? std::string("once") : Number(times) + " times") + ": " + status;
     }
-    body_ += " */\n    {\n        /* What each repetition returned in the session. */\n";
-    body_ += "        static const int returned[] = " + ArrayInitializer(returned, Number) +
-             ";\n\n";
+    return text + " */\n";
+}
+
+void ProgramWriter::WriteRepetitions(std::span<const CallRecord> repetitions, int number) {
+    const CallRecord& first = repetitions.front();
+    const Repetition& repeat = first.repetition;
+    const std::string count = Number(static_cast<long long>(repetitions.size()));
+    std::vector<int> returned;
+    for (const CallRecord& record : repetitions) returned.push_back(record.ret);
+    contextUsed_ = true;
+    compares_ = true;
+    repetitions_ = true;
+    body_ += RepetitionsComment(repetitions, number);
+    body_ += "    {\n        /* What each repetition returned in the session. */\n";
+    body_ +=
+        "        static const int returned[] = " + ArrayInitializer(returned, Number) + ";\n\n";
     body_ += "        for (int i = 0; i < " + count + "; i++) {\n";
     // A loop that goes on with the repetitions of the one before waits before its first too.
     if (repeat.intervalMs != 0) {
@@ -501,8 +513,6 @@ void ProgramWriter::WriteRepetitions(std::span<const CallRecord> repetitions, in
     body_ += Indented(Indented(ReturnValueCall(first)));
     body_ += "            compare_repetition(" + Number(number) + ", i, " + count + ", \"" +
              FunctionName(first.function) + "\", ret, returned[i]);\n        }\n    }\n";
-    compares_ = true;
-    repetitions_ = true;
     lastSeries_ = repeat.series;
 }
 

@@ -2,9 +2,12 @@
 
 // A session's library calls as one self-contained C program for libmodbus that makes them
 // again: the same calls in the same order with the same arguments, each followed by the status
-// line the window showed for it (and a read by its values as the data field showed them). The
-// program frees what it created and returns 0 when every call returned what it returned in the
-// session, 1 otherwise, naming on stderr each call that did not.
+// line the window showed for it (and a read by its values as the data field showed them).
+// Repetitions of one repeat that follow one another become one loop that makes them as many times
+// and as far apart; a call between two of them parts the loop around it. The program frees what
+// it created and returns 0 when every call returned what it returned in the session, each
+// repetition what that repetition returned, and 1 otherwise, naming on stderr each call that did
+// not.
 
 #include <cstddef>
 #include <span>

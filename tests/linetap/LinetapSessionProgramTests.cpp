@@ -44,6 +44,7 @@ TEST_F(LinetapSessionProgramTest, EveryCallMadeAgainShowsTheSameLinesAndSendsThe
     Click(IDC_BTN_CONNECT);
     SetTimeouts();
     EveryDataCall();
+    ASSERT_NO_FATAL_FAILURE(Repeat(20, 3));  // of the read after the writes
     // The window of further calls: RS-485 on a line that has none, the slave's identity, a write
     // and read, a raw request to the slave and its confirmation.
     ClickInMore(IDC_BTN_RTU_SET_SERIAL_MODE, {{IDC_COMBO_SERIAL_MODE, u"RS485"}});
@@ -90,6 +91,16 @@ TEST_F(LinetapSessionProgramTest, EveryCallMadeAgainShowsTheSameLinesAndSendsThe
     }
     ASSERT_EQ(keeper_.records[read].readRegisters.size(), 10u);
     EXPECT_EQ(MbpollRegisters(read), ShownRegisters(read));
+    // And the slave's identity: its length, and its data after the ID and the run indicator.
+    const CallRecord& identity = keeper_.records[LastRowOf(LibraryFunction::ReportSlaveId)];
+    ASSERT_GT(identity.bytes.size(), 2u);
+    const std::string reported = MbpollOutput(LastRowOf(LibraryFunction::ReportSlaveId));
+    EXPECT_NE(reported.find("Length: " + std::to_string(identity.ret) + "\n"), std::string::npos)
+        << reported;
+    EXPECT_NE(reported.find("Data  : " +
+                            std::string(identity.bytes.begin() + 2, identity.bytes.end()) + "\n"),
+              std::string::npos)
+        << reported;
 }
 
 }  // namespace

@@ -271,11 +271,15 @@ protected:
         Repeater().Stop();
         EXPECT_FALSE(Repeater().Running());
         std::size_t clicks = 0;
+        // Every repetition says which repeat made it, at what interval, until stopped; the click
+        // is none.
         for (const CallRecord& record : keeper_.records) {
             if (record.arguments.address == 7) {
                 ++clicks;
+                EXPECT_EQ(record.repetition, Repetition{});
             } else {
                 EXPECT_EQ(record.arguments.count, 2);
+                EXPECT_EQ(record.repetition, (Repetition{.series = 1, .intervalMs = 5}));
             }
         }
         EXPECT_EQ(clicks, 1u);
@@ -315,6 +319,12 @@ protected:
         // Five timeouts set, each a record, and the one found before set back.
         EXPECT_EQ(RecordsOf(LibraryFunction::SetResponseTimeout), 6u);
         EXPECT_EQ(RecordsOf(LibraryFunction::ReadRegisters), 10u);
+        // Its calls are repetitions of one series, which the timeouts set between them part.
+        const Repetition repetition{.series = 1, .intervalMs = 600};
+        for (const CallRecord& record : keeper_.records) {
+            const bool read = record.function == LibraryFunction::ReadRegisters;
+            EXPECT_EQ(record.repetition, read ? repetition : Repetition{});
+        }
         ASSERT_EQ(host_.timeoutSets.size(), 6u);
         EXPECT_EQ(host_.timeoutSets.back(), u"ret = 0 : No error\n");
         const CallRecord& setBack = keeper_.records.back();

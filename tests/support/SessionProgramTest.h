@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -221,9 +223,8 @@ protected:
         EXPECT_EQ(run.exitCode, 0);
     }
 
-    // Runs the mbpoll command of the session's row `row` and gives back the values it read,
-    // written as the window's data field writes registers.
-    std::string MbpollRegisters(std::size_t row) {
+    // Runs the mbpoll command of the session's row `row` and gives back what it printed.
+    std::string MbpollOutput(std::size_t row) {
         const int selected = static_cast<int>(row);
         std::string command = CopiedBy(IDC_BTN_COPY_MBPOLL, std::pair{selected, selected});
         EXPECT_EQ(command.rfind("mbpoll ", 0), 0u) << command;
@@ -232,7 +233,16 @@ protected:
             (std::filesystem::temp_directory_path() / ("mbpoll-" + std::to_string(getpid())))
                 .string();
         EXPECT_EQ(std::system((command + " >" + output + " 2>&1").c_str()), 0) << command;
-        std::ifstream lines(output);
+        std::ifstream file(output);
+        std::string printed{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        std::filesystem::remove(output);
+        return printed;
+    }
+
+    // The values the mbpoll command of the session's row `row` read, written as the window's
+    // data field writes registers.
+    std::string MbpollRegisters(std::size_t row) {
+        std::istringstream lines(MbpollOutput(row));
         std::string values;
         // "[reference]: \t0xHHHH", one value a line.
         for (std::string line; std::getline(lines, line);) {
@@ -241,7 +251,6 @@ protected:
             for (char c : line.substr(hex + 2, 4)) values += static_cast<char>(std::tolower(c));
             values += ' ';
         }
-        std::filesystem::remove(output);
         return values;
     }
 
