@@ -1,10 +1,11 @@
 #pragma once
 
-// A session's data calls as commands for mbpoll, the command-line Modbus master: one command a
-// row that makes the row's call again on the row's link, with its slave, start reference, count,
-// response timeout and the values written. mbpoll numbers references from 1, so a start address
-// a is the reference a + 1. A row mbpoll cannot express gets a comment line instead that names
-// the row and says why, so the whole text runs as a shell script.
+// A session's data calls, and an RTU slave's identity, as commands for mbpoll, the command-line
+// Modbus master: one command a row that makes the row's call again on the row's link, with its
+// slave, start reference, count, response timeout and the values written. mbpoll numbers
+// references from 1, so a start address a is the reference a + 1. A row mbpoll cannot express
+// gets a comment line instead that names the row and says why, so the whole text runs as a shell
+// script.
 
 #include <cstddef>
 #include <span>
