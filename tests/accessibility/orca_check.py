@@ -26,14 +26,6 @@ from accessible_tree import WAIT_SECONDS, application, descendants, fail, key, w
 MOST_TABS = 15
 
 
-
-
-
-
-
-
-
-
 class Orca:
     """Orca with its speech in its debug file, each line it would speak read as it comes."""
 
@@ -96,8 +88,6 @@ class Orca:
     def end(self):
         self.process.terminate()
         self.process.wait(timeout=WAIT_SECONDS)
-
-
 
 
 def said(text):
