@@ -165,23 +165,28 @@ def check(pid, window, port, orca):
     wait_for("4 traffic rows and 4 value rows",
              lambda: (rows.queryTable().nRows, values.queryTable().nRows) == (4, 4))
 
-    # Each list from the Tab that reaches it, the key that moves onto a row, the row, and the
+    # Each list from the Tab that reaches it, then each key that moves to a row, the row, and the
     # cells that must be heard there. Traffic columns: time, function, arguments, duration,
     # status, decoded, request, response. Values columns: reference, PDU address, hexadecimal,
     # unsigned, signed, binary, ASCII, the wider value.
+    read = [(1, "function"), (4, "status"), (6, "request"), (7, "response")]
+    value = [(0, "reference"), (2, "hexadecimal"), (3, "unsigned"), (7, "float32")]
     lists = [
-        ("Traffic:", rows, "End", 3, "the read's traffic row",
-         [(1, "function"), (4, "status"), (6, "request"), (7, "response")]),
-        ("Values:", values, "Down", 1, "the values row of 40011",
-         [(0, "reference"), (2, "hexadecimal"), (3, "unsigned"), (7, "float32")]),
+        ("Traffic:", rows, [("End", 3, "the read's traffic row", read),
+                            ("Up", 2, "the connection's traffic row", [(1, "function"),
+                                                                        (4, "status")]),
+                            ("Down", 3, "the read's traffic row again", read)]),
+        ("Values:", values, [("Down", 1, "the values row of 40011", value),
+                             ("Down", 2, "the values row of 40012", value)]),
     ]
     missing = []
-    for name, table, keys, row, what, columns in lists:
+    for name, table, steps in lists:
         tab_to(orca, name)
-        heard, texts = row_heard(orca, table, keys, row, what)
-        print(f"orca: {what}, after {keys}: {heard}")
-        missing += [f"{what}'s {cell} {texts[column]!r}" for column, cell in columns
-                    if not said(texts[column])(heard)]
+        for keys, row, what, columns in steps:
+            heard, texts = row_heard(orca, table, keys, row, what)
+            print(f"orca: {what}, after {keys}: {heard}")
+            missing += [f"{what}'s {cell} {texts[column]!r}" for column, cell in columns
+                        if not said(texts[column])(heard)]
     if missing:
         fail("not heard: " + "; ".join(missing))
     print("orca: a traffic row is heard with its function, status and frames, a values row with "
