@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """What Orca says of a Nettap build's traffic window: the diagnosis line after a failed click,
 with the focus left on the button, and, as a user arrows through its lists, each traffic row's
-function, status and frames, and a value row's reference and values.
+function, status and frames, and a value row's reference and values; and the values' heading
+when a failed read empties them.
 
 Usage: orca_check.py SLAVE PID WINDOW (as tests/accessibility/desktop-session.sh runs it), where
 SLAVE is the simulated slave, started here on loopback. Orca runs with no synthesizer and no
@@ -191,6 +192,20 @@ def check(pid, window, port, orca):
         fail("not heard: " + "; ".join(missing))
     print("orca: a traffic row is heard with its function, status and frames, a values row with "
           "its reference and values")
+
+    # A failed read empties the values under the user, still in them: the heading that names
+    # the failure is heard (Orca speaks it with the window's name, before the diagnosis).
+    for name in ("modbus_close", "modbus_read_registers"):
+        node(name, pyatspi.ROLE_PUSH_BUTTON).queryAction().doAction(0)
+    heading = wait_for("the values heading naming the failure", lambda: next(
+        (n for n in descendants(traffic) if n.getRole() == pyatspi.ROLE_LABEL
+         and ": not read: " in n.name), None))
+    heard = orca.hear("the values heading naming the failure", said(heading.name))
+    print(f"orca: a failed read after a good one: {heard}")
+    if values.queryTable().nRows != 0:
+        fail(f"{values.queryTable().nRows} value rows after a failed read")
+    if any(line.startswith("Traffic:") for line in heard):
+        fail("the reader's focus went to the traffic list as its new row came")
 
 
 def main():
