@@ -163,9 +163,8 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
+        if (type != QAccessible::TableInterface) return QAccessibleWidget::interface_cast(type);
+        return static_cast<QAccessibleTableInterface*>(this);
     }
 
     int childCount() const override { return (rowCount() + 1) * (columnCount() + 1); }
@@ -229,8 +228,9 @@ public:
     int rowCount() const override { return View()->model()->rowCount(); }
     QList<int> selectedColumns() const override {
         QList<int> columns;
-        for (const QModelIndex& index : Selection().selectedColumns())
+        for (const QModelIndex& index : Selection().selectedColumns()) {
             columns.append(index.column());
+        }
         return columns;
     }
     QList<int> selectedRows() const override {
