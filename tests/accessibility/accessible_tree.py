@@ -1,11 +1,13 @@
 """What the accessibility checks share: a failure named for the check, a bounded wait for a
-condition, the tree below a node, a program's accessible application and a key pressed."""
+condition, the tree below a node, a program's accessible application, a key pressed and the
+events heard while something is done."""
 
 import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # Every wait is bounded for a loaded machine and ends as soon as its condition holds.
 WAIT_SECONDS = 60
@@ -46,3 +48,16 @@ def application(pid):
 
 def key(key_name):
     subprocess.run(["xdotool", "key", key_name], check=True)
+
+
+def run_listening(events, on_event, act):
+    """Listens to the events with on_event while act runs, until on_event stops the registry or
+    the wait is over."""
+    for event in events:
+        pyatspi.Registry.registerEventListener(on_event, event)
+    GLib.timeout_add(100, lambda: act() and False)
+    timer = GLib.timeout_add_seconds(WAIT_SECONDS, lambda: pyatspi.Registry.stop() or True)
+    pyatspi.Registry.start()
+    GLib.source_remove(timer)
+    for event in events:
+        pyatspi.Registry.deregisterEventListener(on_event, event)

@@ -18,8 +18,8 @@ import sys
 import pyatspi
 
 import accessible_tree
-from accessible_tree import WAIT_SECONDS, application, descendants, fail, key, wait_for
-from gi.repository import GLib
+from accessible_tree import (WAIT_SECONDS, application, descendants, fail, key, run_listening,
+                             wait_for)
 
 # Wheel steps between two looks at a scrolled control: a look takes far longer than the window
 # needs to follow a step, and steps past the end of the scroll range do nothing.
@@ -64,19 +64,11 @@ UNDO_ITEM = {"en": "Undo", "ja": "元に戻す"}
 FIELD_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX)
 
 
-
-
-
-
-
-
 def dialog_of(app):
     for window in app:
         if window is not None and window.getRole() == pyatspi.ROLE_DIALOG:
             return window
     fail("no dialog")
-
-
 
 
 def labelled_by(node):
@@ -122,21 +114,6 @@ def check_names(dialog):
     print(f"{BUILD}: {len(fields)} fields named by their labels, {len(frames)} named frames "
           f"holding their fields and buttons, {sum(1 for _ in descendants(dialog))} accessible "
           f"objects, 0 unnamed")
-
-
-def run_listening(events, on_event, act):
-    """Listens to the events with on_event while act runs, until on_event stops the registry or
-    the wait is over."""
-    for event in events:
-        pyatspi.Registry.registerEventListener(on_event, event)
-    GLib.timeout_add(100, lambda: act() and False)
-    timer = GLib.timeout_add_seconds(WAIT_SECONDS, lambda: pyatspi.Registry.stop() or True)
-    pyatspi.Registry.start()
-    GLib.source_remove(timer)
-    for event in events:
-        pyatspi.Registry.deregisterEventListener(on_event, event)
-
-
 
 
 def open_menu(key_name):

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """What Orca says of a Nettap build's traffic window: the diagnosis line after a failed click,
 with the focus left on the button, and, as a user arrows through its lists, each traffic row's
-function, status and frames, and a value row's reference and values.
+function, status and frames, and a value row's reference and values; and the values' heading
+when a failed read empties them.
 
 Usage: orca_check.py SLAVE PID WINDOW (as tests/accessibility/desktop-session.sh runs it), where
 SLAVE is the simulated slave, started here on loopback. Orca runs with no synthesizer and no
@@ -24,14 +25,6 @@ from accessible_tree import WAIT_SECONDS, application, descendants, fail, key, w
 
 # A Tab moves one control on; the traffic window has fewer than this before its lists.
 MOST_TABS = 15
-
-
-
-
-
-
-
-
 
 
 class Orca:
@@ -96,8 +89,6 @@ class Orca:
     def end(self):
         self.process.terminate()
         self.process.wait(timeout=WAIT_SECONDS)
-
-
 
 
 def said(text):
@@ -175,27 +166,46 @@ def check(pid, window, port, orca):
     wait_for("4 traffic rows and 4 value rows",
              lambda: (rows.queryTable().nRows, values.queryTable().nRows) == (4, 4))
 
-    # Each list from the Tab that reaches it, the key that moves onto a row, the row, and the
+    # Each list from the Tab that reaches it, then each key that moves to a row, the row, and the
     # cells that must be heard there. Traffic columns: time, function, arguments, duration,
     # status, decoded, request, response. Values columns: reference, PDU address, hexadecimal,
     # unsigned, signed, binary, ASCII, the wider value.
+    read = [(1, "function"), (4, "status"), (6, "request"), (7, "response")]
+    value = [(0, "reference"), (2, "hexadecimal"), (3, "unsigned"), (7, "float32")]
     lists = [
-        ("Traffic:", rows, "End", 3, "the read's traffic row",
-         [(1, "function"), (4, "status"), (6, "request"), (7, "response")]),
-        ("Values:", values, "Down", 1, "the values row of 40011",
-         [(0, "reference"), (2, "hexadecimal"), (3, "unsigned"), (7, "float32")]),
+        ("Traffic:", rows, [("End", 3, "the read's traffic row", read),
+                            ("Up", 2, "the connection's traffic row", [(1, "function"),
+                                                                        (4, "status")]),
+                            ("Down", 3, "the read's traffic row again", read)]),
+        ("Values:", values, [("Down", 1, "the values row of 40011", value),
+                             ("Down", 2, "the values row of 40012", value)]),
     ]
     missing = []
-    for name, table, keys, row, what, columns in lists:
+    for name, table, steps in lists:
         tab_to(orca, name)
-        heard, texts = row_heard(orca, table, keys, row, what)
-        print(f"orca: {what}, after {keys}: {heard}")
-        missing += [f"{what}'s {cell} {texts[column]!r}" for column, cell in columns
-                    if not said(texts[column])(heard)]
+        for keys, row, what, columns in steps:
+            heard, texts = row_heard(orca, table, keys, row, what)
+            print(f"orca: {what}, after {keys}: {heard}")
+            missing += [f"{what}'s {cell} {texts[column]!r}" for column, cell in columns
+                        if not said(texts[column])(heard)]
     if missing:
         fail("not heard: " + "; ".join(missing))
     print("orca: a traffic row is heard with its function, status and frames, a values row with "
           "its reference and values")
+
+    # A failed read empties the values under the user, still in them: the heading that names
+    # the failure is heard (Orca speaks it with the window's name, before the diagnosis).
+    for name in ("modbus_close", "modbus_read_registers"):
+        node(name, pyatspi.ROLE_PUSH_BUTTON).queryAction().doAction(0)
+    heading = wait_for("the values heading naming the failure", lambda: next(
+        (n for n in descendants(traffic) if n.getRole() == pyatspi.ROLE_LABEL
+         and ": not read: " in n.name), None))
+    heard = orca.hear("the values heading naming the failure", said(heading.name))
+    print(f"orca: a failed read after a good one: {heard}")
+    if values.queryTable().nRows != 0:
+        fail(f"{values.queryTable().nRows} value rows after a failed read")
+    if any(line.startswith("Traffic:") for line in heard):
+        fail("the reader's focus went to the traffic list as its new row came")
 
 
 def main():

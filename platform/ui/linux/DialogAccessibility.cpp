@@ -12,6 +12,7 @@
 
 #include "DialogWindow.h"
 #include "GroupBoxFrame.h"
+#include "ListViewAccessible.h"
 
 namespace {
 
@@ -251,6 +252,9 @@ void NameFieldsByTheirLabels(const std::vector<QWidget*>& controls) {
 
 void InstallDialogAccessibility() {
     static const bool installed = [] {
+        // The lists' first: Qt asks the factory installed last first, and this one places the
+        // controls, lists too, where a reader finds them.
+        InstallListViewAccessibility();
         QAccessible::installFactory(DialogAccessibleOf);
         return true;
     }();

@@ -210,6 +210,17 @@ QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     return QTableView::moveCursor(action, modifiers);
 }
 
+void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // Qt tells a screen reader the focus moved to the new current cell, though this list may not
+    // have the focus: a new row that the list follows would take the reader away from where the
+    // user is.
+    if (hasFocus()) {
+        QTableView::currentChanged(current, previous);
+    } else {
+        QAbstractItemView::currentChanged(current, previous);
+    }
+}
+
 namespace backend {
 
 int InsertListColumn(NativeWindow* list, int index, std::u16string_view heading, int width) {
