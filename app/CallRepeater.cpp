@@ -21,10 +21,10 @@ std::span<Element> CopyInto(std::array<Element, Capacity>& buffer,
 
 }  // namespace
 
-CallRepeater::CallRepeater(CallPath& calls, CDialog& master, CWnd& timerWindow, UINT_PTR timerId,
-                           RepeatHost& host)
+CallRepeater::CallRepeater(CallPath& calls, RepeatableClicks& master, CWnd& timerWindow,
+                           UINT_PTR timerId, RepeatHost& host)
     : m_calls(calls),
-      m_echo(master),
+      m_master(master),
       m_timerWindow(timerWindow),
       m_timerId(timerId),
       m_host(host) {}
@@ -116,7 +116,9 @@ void CallRepeater::OnTimer() {
 
 void CallRepeater::MakeRepetition() {
     m_ownCall = OwnCall::Repetition;
-    m_calls.Make(m_request, {m_ret, m_errno, m_errText, m_status, m_converted});
+    if (!m_master.RepeatClick(m_request)) {
+        m_calls.Make(m_request, {m_ret, m_errno, m_errText, m_status, m_converted});
+    }
     m_ownCall = OwnCall::None;
 }
 
@@ -154,7 +156,6 @@ void CallRepeater::OnCallRecorded(const CallRecord& record) {
         case OwnCall::Repetition:
             m_statistics.Add(record, m_callStart);
             if (m_sweep) m_sweep->Add(record, m_callStart);
-            m_echo.Show(record);
             break;
         case OwnCall::TimeoutSet:
             break;

@@ -30,6 +30,7 @@ protected:
     void ReleaseLink() override;
     void ForgetLink() override;
     int UnreadBytes() override;
+    bool RepeatProgramClick(const CallRequest& request) override;
 
     CComboBox m_comboBaud;
     CComboBox m_comboDataBit;
@@ -45,6 +46,7 @@ protected:
 private:
     void OnBnClickedBtnNew();
     void OnBnClickedBtnSetSlave();
+    void SetSlave(const CallRequest& asked);
 
     SerialPortLister m_listSerialPorts;
 };
