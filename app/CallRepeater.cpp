@@ -87,6 +87,8 @@ void CallRepeater::TakeLastCall() {
     if (shape == CallShape::Read) {
         m_request.bits = m_bits;
         m_request.registers = m_registers;
+        // modbus_write_and_read_registers writes too: what it wrote before.
+        m_request.writeRegisters = CopyInto(m_writeRegisters, m_lastCall.writtenRegisters);
     } else if (shape == CallShape::SingleWrite || shape == CallShape::MultipleWrite) {
         m_request.bits = CopyInto(m_bits, m_lastCall.writtenBits);
         m_request.registers = CopyInto(m_registers, m_lastCall.writtenRegisters);

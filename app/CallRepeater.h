@@ -100,6 +100,7 @@ private:
     CallRequest m_request;
     std::array<std::uint8_t, MODBUS_MAX_READ_BITS> m_bits{};
     std::array<std::uint16_t, MODBUS_MAX_READ_REGISTERS> m_registers{};
+    std::array<std::uint16_t, MODBUS_MAX_WR_WRITE_REGISTERS> m_writeRegisters{};
     OwnCall m_ownCall = OwnCall::None;
     std::chrono::steady_clock::time_point m_callStart{};
     CallStatistics m_statistics;

@@ -54,8 +54,8 @@ void CModbusMasterDlg::OnBnClickedBtnReadBits() {
 }
 
 void CModbusMasterDlg::OnBnClickedBtnReadInputBits() {
-    RunRead(ReadFields(LibraryFunction::ReadInputBits, m_editReadInputBitsAddr,
-                       m_editReadInputBitsNb));
+    RunRead(
+        ReadFields(LibraryFunction::ReadInputBits, m_editReadInputBitsAddr, m_editReadInputBitsNb));
 }
 
 void CModbusMasterDlg::OnBnClickedBtnReadRegisters() {
