@@ -16,13 +16,15 @@
 inline constexpr int kDataTextCapacity = 5000;
 
 // The window's library calls go through m_calls, which keeps their outcome in the members below.
-// A repeat beside the window makes its reads and writes again as their clicks would.
+// A repeat beside the window has the window make its clicks' calls again (RepeatClick).
 class CModbusMasterDlg : public CDialogEx, public RepeatableClicks, protected CallLink {
 public:
     // Where the window's library calls are made and watched; other windows make theirs on the
     // window's current context through it.
     CallPath& Calls() { return m_calls; }
 
+    // The four reads, the four writes, and the program's own commands that RepeatProgramClick
+    // repeats.
     bool RepeatClick(const CallRequest& request) final;
 
 protected:

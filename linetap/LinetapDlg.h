@@ -46,6 +46,7 @@ protected:
 private:
     void OnBnClickedBtnNew();
     void OnBnClickedBtnSetSlave();
+    // The slave ID set as asked and shown, for the click and for its repetition alike.
     void SetSlave(const CallRequest& asked);
 
     SerialPortLister m_listSerialPorts;
