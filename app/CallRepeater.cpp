@@ -21,10 +21,10 @@ std::span<Element> CopyInto(std::array<Element, Capacity>& buffer,
 
 }  // namespace
 
-CallRepeater::CallRepeater(CallPath& calls, CDialog& master, CWnd& timerWindow, UINT_PTR timerId,
-                           RepeatHost& host)
+CallRepeater::CallRepeater(CallPath& calls, RepeatableClicks& master, CWnd& timerWindow,
+                           UINT_PTR timerId, RepeatHost& host)
     : m_calls(calls),
-      m_echo(master),
+      m_master(master),
       m_timerWindow(timerWindow),
       m_timerId(timerId),
       m_host(host) {}
@@ -87,6 +87,8 @@ void CallRepeater::TakeLastCall() {
     if (shape == CallShape::Read) {
         m_request.bits = m_bits;
         m_request.registers = m_registers;
+        // modbus_write_and_read_registers writes too: what it wrote before.
+        m_request.writeRegisters = CopyInto(m_writeRegisters, m_lastCall.writtenRegisters);
     } else if (shape == CallShape::SingleWrite || shape == CallShape::MultipleWrite) {
         m_request.bits = CopyInto(m_bits, m_lastCall.writtenBits);
         m_request.registers = CopyInto(m_registers, m_lastCall.writtenRegisters);
@@ -117,7 +119,9 @@ void CallRepeater::OnTimer() {
 
 void CallRepeater::MakeRepetition() {
     m_ownCall = OwnCall::Repetition;
-    m_calls.Make(m_request, {m_ret, m_errno, m_errText, m_status, m_converted});
+    if (!m_master.RepeatClick(m_request)) {
+        m_calls.Make(m_request, {m_ret, m_errno, m_errText, m_status, m_converted});
+    }
     m_ownCall = OwnCall::None;
 }
 
@@ -155,7 +159,6 @@ void CallRepeater::OnCallRecorded(const CallRecord& record) {
         case OwnCall::Repetition:
             m_statistics.Add(record, m_callStart);
             if (m_sweep) m_sweep->Add(record, m_callStart);
-            m_echo.Show(record);
             break;
         case OwnCall::TimeoutSet:
             break;

@@ -5,18 +5,19 @@
 // is handled between two calls, and Stop takes effect before the next. Each repetition is the
 // call as its record left it when Start came (the same function, arguments and values sent),
 // made again through the same path with its guards and flush, so that it leaves a record of its
-// own for everyone watching, and shows in the master window as its click would. The master
-// window's own clicks go on between the repetitions and are the last call for the next Start.
+// own for everyone watching. The master window makes it as its click would, into its own state,
+// and shows it; a call it has no button for goes the path alone. The master window's own clicks
+// go on between the repetitions and are the last call for the next Start.
 
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 
-#include "MasterWindowEcho.h"
 #include "core/CallPath.h"
 #include "core/CallStatistics.h"
 #include "core/RepeatPlan.h"
+#include "core/RepeatableClicks.h"
 #include "core/TimeoutSweep.h"
 #include "platform/ui/Dialog.h"
 
@@ -39,9 +40,9 @@ struct ResponseTimeout {
 
 class CallRepeater : private CallObserver {
 public:
-    // master: the window whose call path calls is; timerWindow: the window whose WM_TIMER with
-    // timerId is handed to OnTimer.
-    CallRepeater(CallPath& calls, CDialog& master, CWnd& timerWindow, UINT_PTR timerId,
+    // master: the window whose call path calls is, which makes the repetitions of its clicks;
+    // timerWindow: the window whose WM_TIMER with timerId is handed to OnTimer.
+    CallRepeater(CallPath& calls, RepeatableClicks& master, CWnd& timerWindow, UINT_PTR timerId,
                  RepeatHost& host);
     ~CallRepeater();
     CallRepeater(const CallRepeater&) = delete;
@@ -84,7 +85,7 @@ private:
     void End(bool completed);
 
     CallPath& m_calls;
-    MasterWindowEcho m_echo;
+    RepeatableClicks& m_master;
     CWnd& m_timerWindow;
     const UINT_PTR m_timerId;
     RepeatHost& m_host;
@@ -100,6 +101,7 @@ private:
     CallRequest m_request;
     std::array<std::uint8_t, MODBUS_MAX_READ_BITS> m_bits{};
     std::array<std::uint16_t, MODBUS_MAX_READ_REGISTERS> m_registers{};
+    std::array<std::uint16_t, MODBUS_MAX_WR_WRITE_REGISTERS> m_writeRegisters{};
     OwnCall m_ownCall = OwnCall::None;
     std::chrono::steady_clock::time_point m_callStart{};
     CallStatistics m_statistics;
@@ -109,7 +111,8 @@ private:
     ResponseTimeout m_timeoutBefore;
     std::optional<ResponseTimeout> m_timeoutSetBack;
 
-    // The repeated calls' outcome, kept as the master window keeps its own.
+    // The outcome of the timeouts set and of the calls repeated without the master window, kept
+    // as the master window keeps its own.
     std::size_t m_converted{};
     WCHAR m_status[kStatusCapacity]{};
     WCHAR m_errText[kErrTextCapacity]{};

@@ -19,7 +19,8 @@ constexpr WCHAR kDefaultSweepCalls[] = u"10";
 
 }  // namespace
 
-RepeatPanel::RepeatPanel(CDialog& window, UINT_PTR timerId, CallPath& calls, CDialog& master,
+RepeatPanel::RepeatPanel(CDialog& window, UINT_PTR timerId, CallPath& calls,
+                         RepeatableClicks& master,
                          std::function<void(const WCHAR* status)> showTimeoutSet)
     : m_words(LoadRepeatWords()),
       m_repeater(calls, master, window, timerId, *this),

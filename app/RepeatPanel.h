@@ -16,9 +16,9 @@
 class RepeatPanel : private RepeatHost {
 public:
     // window: the traffic window, whose timer timerId the panel's repeats run from; master: the
-    // window whose call path calls is; showTimeoutSet: shows a sweep's timeout set as a click on
-    // the window's setter would.
-    RepeatPanel(CDialog& window, UINT_PTR timerId, CallPath& calls, CDialog& master,
+    // window whose call path calls is, which makes the repetitions of its clicks;
+    // showTimeoutSet: shows a sweep's timeout set as a click on the window's setter would.
+    RepeatPanel(CDialog& window, UINT_PTR timerId, CallPath& calls, RepeatableClicks& master,
                 std::function<void(const WCHAR* status)> showTimeoutSet);
 
     // The window's data exchange and opening, for the panel's controls.

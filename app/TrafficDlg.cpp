@@ -83,7 +83,7 @@ int ColumnWidth(const CListCtrl& list, const std::u16string& heading, const char
 
 }  // namespace
 
-CTrafficDlg::CTrafficDlg(CDialog* owner, CallPath& calls)
+CTrafficDlg::CTrafficDlg(CModbusMasterDlg* owner, CallPath& calls)
     : CDialogEx(IDD_TRAFFIC_DIALOG, owner),
       m_calls(calls),
       m_repeat(*this, kRepeatTimer, calls, *owner, [this](const WCHAR* status) {

@@ -46,7 +46,7 @@ inline constexpr UINT_PTR kRepeatTimer = 3;  // the one a repeat's calls run fro
 class CTrafficDlg : public CDialogEx, private CallObserver {
 public:
     // calls: the owner's call path, on whose current context this window works.
-    CTrafficDlg(CDialog* owner, CallPath& calls);
+    CTrafficDlg(CModbusMasterDlg* owner, CallPath& calls);
     ~CTrafficDlg() override;
 
     // Opens the window, or brings it forward when it is open already.

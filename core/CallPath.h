@@ -47,6 +47,19 @@ inline CallRequest DataRequest(LibraryFunction function, int address, int count,
             .registers = registers};
 }
 
+// The same call on another buffer: a window's own, for a request asked of it.
+inline CallRequest OnBuffer(CallRequest request, std::span<std::uint8_t> bits) {
+    request.bits = bits;
+    request.registers = {};
+    return request;
+}
+
+inline CallRequest OnBuffer(CallRequest request, std::span<std::uint16_t> registers) {
+    request.bits = {};
+    request.registers = registers;
+    return request;
+}
+
 // Where a window keeps a call's outcome: the return value (of a call that has one), the failure
 // report's error number and text, the status line, and the conversion's count.
 struct CallResults {

@@ -71,3 +71,7 @@ void CModbusMasterDlg::MakeCall(const CallRequest& request) {
 void CModbusMasterDlg::ShowStatus() {
     m_editReturn.SetWindowTextW(m_status);
 }
+
+bool CModbusMasterDlg::RepeatClick(const CallRequest& request) {
+    return RunRead(request) || RepeatWrite(request) || RepeatProgramClick(request);
+}

@@ -9,17 +9,23 @@
 
 #include "CallPath.h"
 #include "DecimalField.h"
+#include "RepeatableClicks.h"
 #include "platform/sys/LibModbus.h"
 #include "platform/ui/Dialog.h"
 
 inline constexpr int kDataTextCapacity = 5000;
 
 // The window's library calls go through m_calls, which keeps their outcome in the members below.
-class CModbusMasterDlg : public CDialogEx, protected CallLink {
+// A repeat beside the window has the window make its clicks' calls again (RepeatClick).
+class CModbusMasterDlg : public CDialogEx, public RepeatableClicks, protected CallLink {
 public:
     // Where the window's library calls are made and watched; other windows make theirs on the
     // window's current context through it.
     CallPath& Calls() { return m_calls; }
+
+    // The four reads, the four writes, and the program's own commands that RepeatProgramClick
+    // repeats.
+    bool RepeatClick(const CallRequest& request) final;
 
 protected:
     CModbusMasterDlg();
@@ -35,6 +41,9 @@ protected:
     // m_errText and m_status.
     void MakeCall(const CallRequest& request);
     void ShowStatus();
+
+    // A repetition of one of the program's own commands, as RepeatClick; false for any other.
+    virtual bool RepeatProgramClick(const CallRequest&) { return false; }
 
     // A read or multiple write succeeded when it returned its count; -1 is always a failure.
     bool ReturnedCount() const { return m_ret == m_nb && m_ret != -1; }
@@ -96,15 +105,31 @@ private:
     void OnBnClickedBtnWriteBits();
     void OnBnClickedBtnWriteRegisters();
 
+    // A click takes its frame's fields; a repetition takes its request. Both then go the same
+    // way: the call asked for is made on the window's own buffer and shown.
+
+    // A read of a frame, its start address and length taken from its fields.
+    CallRequest ReadFields(LibraryFunction function, const CEdit& addrField, const CEdit& nbField);
+    // One of the four reads as asked, into its frame's buffer and shown in its data field; false
+    // for any other call.
+    bool RunRead(const CallRequest& asked);
     template <typename Element, std::size_t Capacity>
-    void RunRead(LibraryFunction function, const CEdit& addrField, const CEdit& nbField,
-                 CEdit& dataField, Element (&destination)[Capacity], int digits);
+    void ReadInto(const CallRequest& asked, CEdit& dataField, Element (&destination)[Capacity],
+                  int digits);
+
+    // One of the four writes as asked, its values stored in the send buffer first; false for any
+    // other call.
+    bool RepeatWrite(const CallRequest& request);
 
     template <typename Element, std::size_t Capacity>
     void RunSingleWrite(LibraryFunction function, const CEdit& addrField, const CEdit& dataField,
                         Element (&buffer)[Capacity]);
+    template <typename Element, std::size_t Capacity>
+    void WriteOneFrom(const CallRequest& asked, Element (&buffer)[Capacity]);
 
     template <typename Element, std::size_t Capacity>
     void RunMultipleWrite(LibraryFunction function, const CEdit& addrField, const CEdit& nbField,
                           const CEdit& dataField, Element (&source)[Capacity]);
+    template <typename Element, std::size_t Capacity>
+    void WriteFrom(const CallRequest& asked, Element (&source)[Capacity]);
 };

@@ -6,15 +6,22 @@
 #include "ModbusMasterDlg.h"
 #include "ReadDisplay.h"
 
+CallRequest CModbusMasterDlg::ReadFields(LibraryFunction function, const CEdit& addrField,
+                                         const CEdit& nbField) {
+    const int address = DecimalFieldValue(addrField);
+    const int count = DecimalFieldValue(nbField);
+    return {.function = function, .arguments = {.address = address, .count = count}};
+}
+
+// After a failure the data field is emptied: it never shows values the call did not read.
 template <typename Element, std::size_t Capacity>
-void CModbusMasterDlg::RunRead(LibraryFunction function, const CEdit& addrField,
-                               const CEdit& nbField, CEdit& dataField,
-                               Element (&destination)[Capacity], int digits) {
+void CModbusMasterDlg::ReadInto(const CallRequest& asked, CEdit& dataField,
+                                Element (&destination)[Capacity], int digits) {
     WCHAR dataText[kDataTextCapacity];
     dataText[0] = 0;
-    m_addr = DecimalFieldValue(addrField);
-    m_nb = DecimalFieldValue(nbField);
-    MakeCall(DataRequest(function, m_addr, m_nb, destination));
+    m_addr = asked.arguments.address;
+    m_nb = asked.arguments.count;
+    MakeCall(OnBuffer(asked, destination));
     if (ReturnedCount()) {
         FormatReadValues(dataText, kDataTextCapacity, destination,
                          std::min<int>(m_nb, static_cast<int>(Capacity)), digits);
@@ -23,22 +30,39 @@ void CModbusMasterDlg::RunRead(LibraryFunction function, const CEdit& addrField,
     ShowStatus();
 }
 
+bool CModbusMasterDlg::RunRead(const CallRequest& asked) {
+    switch (asked.function) {
+        case LibraryFunction::ReadBits:
+            ReadInto(asked, m_editReadBitsData, m_readBits, kBitDigits);
+            return true;
+        case LibraryFunction::ReadInputBits:
+            ReadInto(asked, m_editReadInputBitsData, m_readBits, kBitDigits);
+            return true;
+        case LibraryFunction::ReadRegisters:
+            ReadInto(asked, m_editReadRegsData, m_readRegs, kRegisterDigits);
+            return true;
+        case LibraryFunction::ReadInputRegisters:
+            ReadInto(asked, m_editReadInputRegsData, m_readRegs, kRegisterDigits);
+            return true;
+        default:
+            return false;
+    }
+}
+
 void CModbusMasterDlg::OnBnClickedBtnReadBits() {
-    RunRead(LibraryFunction::ReadBits, m_editReadBitsAddr, m_editReadBitsNb, m_editReadBitsData,
-            m_readBits, kBitDigits);
+    RunRead(ReadFields(LibraryFunction::ReadBits, m_editReadBitsAddr, m_editReadBitsNb));
 }
 
 void CModbusMasterDlg::OnBnClickedBtnReadInputBits() {
-    RunRead(LibraryFunction::ReadInputBits, m_editReadInputBitsAddr, m_editReadInputBitsNb,
-            m_editReadInputBitsData, m_readBits, kBitDigits);
+    RunRead(
+        ReadFields(LibraryFunction::ReadInputBits, m_editReadInputBitsAddr, m_editReadInputBitsNb));
 }
 
 void CModbusMasterDlg::OnBnClickedBtnReadRegisters() {
-    RunRead(LibraryFunction::ReadRegisters, m_editReadRegsAddr, m_editReadRegsNb,
-            m_editReadRegsData, m_readRegs, kRegisterDigits);
+    RunRead(ReadFields(LibraryFunction::ReadRegisters, m_editReadRegsAddr, m_editReadRegsNb));
 }
 
 void CModbusMasterDlg::OnBnClickedBtnReadInputRegisters() {
-    RunRead(LibraryFunction::ReadInputRegisters, m_editReadInputRegsAddr, m_editReadInputRegsNb,
-            m_editReadInputRegsData, m_readRegs, kRegisterDigits);
+    RunRead(ReadFields(LibraryFunction::ReadInputRegisters, m_editReadInputRegsAddr,
+                       m_editReadInputRegsNb));
 }

@@ -127,6 +127,16 @@ int CLinetapDlg::UnreadBytes() {
 
 void CLinetapDlg::OnBnClickedBtnSetSlave() {
     const int slave = DecimalFieldValue(m_editSlave);
-    MakeCall({.function = LibraryFunction::SetSlave, .arguments = {.slave = slave}});
+    SetSlave({.function = LibraryFunction::SetSlave, .arguments = {.slave = slave}});
+}
+
+void CLinetapDlg::SetSlave(const CallRequest& asked) {
+    MakeCall(asked);
     ShowStatus();
+}
+
+bool CLinetapDlg::RepeatProgramClick(const CallRequest& request) {
+    if (request.function != LibraryFunction::SetSlave) return false;
+    SetSlave(request);
+    return true;
 }

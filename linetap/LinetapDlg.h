@@ -30,6 +30,7 @@ protected:
     void ReleaseLink() override;
     void ForgetLink() override;
     int UnreadBytes() override;
+    bool RepeatProgramClick(const CallRequest& request) override;
 
     CComboBox m_comboBaud;
     CComboBox m_comboDataBit;
@@ -45,6 +46,8 @@ protected:
 private:
     void OnBnClickedBtnNew();
     void OnBnClickedBtnSetSlave();
+    // The slave ID set as asked and shown, for the click and for its repetition alike.
+    void SetSlave(const CallRequest& asked);
 
     SerialPortLister m_listSerialPorts;
 };

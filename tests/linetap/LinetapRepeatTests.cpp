@@ -24,6 +24,31 @@ TEST_F(LinetapRepeatTest, AMasterClickGoesBetweenTwoRepetitions) {
     AMasterClickInterleaves();
 }
 
+TEST_F(LinetapRepeatTest, AWriteRepeatsFromTheWindowsSendBuffer) {
+    AWriteRepeatsFromTheWindowsSendBuffer();
+}
+
+TEST_F(LinetapRepeatTest, ACallOfTheWindowBesideLeavesTheMasterWindowAlone) {
+    ACallOfTheWindowBesideLeavesTheMasterWindowAlone();
+}
+
+// The master window's own set_slave is repeated as its click: its status line and return value
+// are the repetition's, not those of the read clicked between two of them.
+TEST_F(LinetapRepeatTest, ASetSlaveRepeatsAsItsClick) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    driver_.Type(IDC_EDIT_SLAVE, QString::number(kSlaveId));
+    driver_.Click(IDC_BTN_SET_SLAVE);
+    dialog_.Calls().AddObserver(keeper_);
+    ASSERT_NO_FATAL_FAILURE(RepeatAroundAClick());
+    ExpectStatus(u"ret = 0 : No error\n", 0);
+    EXPECT_EQ(RecordsOf(LibraryFunction::SetSlave), keeper_.records.size() - 1);
+    for (const CallRecord& record : keeper_.records) {
+        if (record.function == LibraryFunction::SetSlave) {
+            EXPECT_EQ(record.arguments.slave, kSlaveId);
+        }
+    }
+}
+
 TEST_F(LinetapRepeatTest, ASweepFindsTheTimeoutTheSlaveNeedsAndSetsItBack) {
     SweepFindsTheTimeoutTheSlaveNeeds();
 }

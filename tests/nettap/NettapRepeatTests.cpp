@@ -23,6 +23,14 @@ TEST_F(NettapRepeatTest, AMasterClickGoesBetweenTwoRepetitions) {
     AMasterClickInterleaves();
 }
 
+TEST_F(NettapRepeatTest, AWriteRepeatsFromTheWindowsSendBuffer) {
+    AWriteRepeatsFromTheWindowsSendBuffer();
+}
+
+TEST_F(NettapRepeatTest, ACallOfTheWindowBesideLeavesTheMasterWindowAlone) {
+    ACallOfTheWindowBesideLeavesTheMasterWindowAlone();
+}
+
 TEST_F(NettapRepeatTest, ASweepFindsTheTimeoutTheSlaveNeedsAndSetsItBack) {
     SweepFindsTheTimeoutTheSlaveNeeds();
 }

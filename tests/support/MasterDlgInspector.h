@@ -16,6 +16,7 @@ struct MasterDlgInspector {
     static std::u16string ErrText(const CModbusMasterDlg& d) { return d.m_errText; }
     static std::u16string FieldText(const CModbusMasterDlg& d) { return d.m_fieldText; }
     static std::size_t Converted(const CModbusMasterDlg& d) { return d.m_converted; }
+    static std::uint16_t ReadReg(const CModbusMasterDlg& d, int i) { return d.m_readRegs[i]; }
     static std::uint8_t WriteBit(const CModbusMasterDlg& d, int i) { return d.m_writeBits[i]; }
     static std::uint16_t WriteReg(const CModbusMasterDlg& d, int i) { return d.m_writeRegs[i]; }
     static bool BuffersAreZero(const CModbusMasterDlg& d) {

@@ -2,7 +2,8 @@
 
 // A master window on the scripted slave with a repeat beside it, for the checks both programs
 // share: a repeat's records, statistics and counts by kind, Stop, the master window's own clicks
-// between the repetitions, the refusals, and a timeout sweep.
+// between the repetitions, the window's fields and state after a repetition as its click would
+// leave them, the refusals, and a timeout sweep.
 
 #include <QTest>
 #include <algorithm>
@@ -128,6 +129,43 @@ protected:
         this->dialog_.Calls().AddObserver(keeper_);
     }
 
+    // Repeats the last call every 5 ms with the master window's read of one register at 7
+    // clicked between two repetitions, and stops after three more: what the window shows and
+    // holds then is the last repetition's.
+    void RepeatAroundAClick() {
+        ASSERT_EQ(Start(u"5", u""), RepeatRefusal::None);
+        ASSERT_TRUE(AwaitRecords(3));
+        ReadRegisters("7", "1");
+        ASSERT_EQ(this->ReturnCode(), "ret = 1 : No error\n");
+        ASSERT_EQ(MasterDlgInspector::Addr(this->dialog_), 7);
+        ASSERT_EQ(MasterDlgInspector::Nb(this->dialog_), 1);
+        clicked_ = keeper_.records.size();
+        ASSERT_TRUE(AwaitRecords(clicked_ + 3));
+        Repeater().Stop();
+        EXPECT_FALSE(Repeater().Running());
+    }
+
+    // The master window's Return Code, status line and return value as a click with this
+    // outcome leaves them.
+    void ExpectStatus(const std::u16string& status, int ret) {
+        EXPECT_EQ(this->ReturnCode(), QString::fromStdU16String(status));
+        EXPECT_EQ(MasterDlgInspector::Status(this->dialog_), status);
+        EXPECT_EQ(MasterDlgInspector::Ret(this->dialog_), ret);
+    }
+
+    // A read of two registers at 0 as its click leaves the window: values as the slave's answer
+    // to the request numbered `request` gave them.
+    void ExpectReadOfTwo(int request) {
+        ExpectStatus(u"ret = 2 : No error\n", 2);
+        EXPECT_EQ(MasterDlgInspector::Addr(this->dialog_), 0);
+        EXPECT_EQ(MasterDlgInspector::Nb(this->dialog_), 2);
+        EXPECT_EQ(this->driver_.Text(IDC_EDIT_RR_DATA), DataOfRequest(request));
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(MasterDlgInspector::ReadReg(this->dialog_, i),
+                      ScriptedSlave::RegisterValue(request, i));
+        }
+    }
+
     CallRepeater& Repeater() { return host_.repeater; }
 
     // The traffic window's own repeat, driven through its controls.
@@ -216,8 +254,7 @@ protected:
         EXPECT_LE(durations.Minimum(), durations.Percentile(50));
         EXPECT_LE(durations.Percentile(50), durations.Percentile(95));
         EXPECT_LE(durations.Percentile(95), durations.Maximum());
-        EXPECT_EQ(this->ReturnCode(), "ret = 2 : No error\n");
-        EXPECT_EQ(this->driver_.Text(IDC_EDIT_RR_DATA), DataOfRequest(51));  // the click and 50
+        ExpectReadOfTwo(51);  // the click and 50
     }
 
     // Every third call fails, by turns with one exception and another: each kind counted.
@@ -240,7 +277,8 @@ protected:
         EXPECT_EQ(statistics.Failures()[1].count, 5u);
         EXPECT_EQ(statistics.ValueChanges(), 19u);
         // The last call failed: its click would have emptied the data field.
-        EXPECT_EQ(this->ReturnCode(), "ret = -1 : Slave device or server failure\n");
+        ExpectStatus(u"ret = -1 : Slave device or server failure\n", -1);
+        EXPECT_EQ(MasterDlgInspector::Errno(this->dialog_), EMBXSFAIL);
         EXPECT_EQ(this->driver_.Text(IDC_EDIT_RR_DATA), "");
     }
 
@@ -259,17 +297,13 @@ protected:
         EXPECT_EQ(slave_->Received(), 11);  // the click and ten
     }
 
-    // The master window's click goes between two repetitions and changes none after it.
+    // The master window's click goes between two repetitions and changes none after it; the
+    // repetitions after it leave the window as their own click would.
     void AMasterClickInterleaves() {
         ASSERT_NO_FATAL_FAILURE(ReadOnce());
-        ASSERT_EQ(Start(u"5", u""), RepeatRefusal::None);
-        ASSERT_TRUE(AwaitRecords(3));
-        ReadRegisters("7", "1");
-        EXPECT_EQ(this->ReturnCode(), "ret = 1 : No error\n");
-        const std::size_t clicked = keeper_.records.size();
-        ASSERT_TRUE(AwaitRecords(clicked + 3));
-        Repeater().Stop();
-        EXPECT_FALSE(Repeater().Running());
+        ASSERT_NO_FATAL_FAILURE(RepeatAroundAClick());
+        const std::size_t clicked = clicked_;
+        ExpectReadOfTwo(slave_->Received());
         std::size_t clicks = 0;
         // Every repetition says which repeat made it, at what interval, until stopped; the click
         // is none.
@@ -287,6 +321,71 @@ protected:
         EXPECT_EQ(Repeater().Statistics().Calls(), keeper_.records.size() - 1);
         // The click is the last call now: the next Start repeats it.
         EXPECT_EQ(Repeater().LastFunction(), LibraryFunction::ReadRegisters);
+    }
+
+    // A repeated write sends the values its click sent, from the window's own send buffer: not
+    // the send field's text since, nor what a single write clicked between two repetitions put
+    // in the buffer's first element.
+    void AWriteRepeatsFromTheWindowsSendBuffer() {
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        this->driver_.Type(IDC_EDIT_WRS_ADDR, "3");
+        this->driver_.Type(IDC_EDIT_WRS_NB, "2");
+        this->driver_.Type(IDC_EDIT_WRS_DATA, "12 34 56");
+        this->driver_.Click(IDC_BTN_WRITE_REGISTERS);
+        ASSERT_EQ(this->ReturnCode(), "ret = -1 : Illegal function\n");  // the slave reads only
+        this->dialog_.Calls().AddObserver(keeper_);
+        this->driver_.Type(IDC_EDIT_WRS_DATA, "ff ff");
+        this->driver_.Type(IDC_EDIT_WR_ADDR, "9");
+        this->driver_.Type(IDC_EDIT_WR_DATA, "77");
+        ASSERT_EQ(Start(u"5", u""), RepeatRefusal::None);
+        ASSERT_TRUE(AwaitRecords(3));
+        this->driver_.Click(IDC_BTN_WRITE_REGISTER);
+        ASSERT_EQ(MasterDlgInspector::Addr(this->dialog_), 9);
+        ASSERT_EQ(MasterDlgInspector::WriteReg(this->dialog_, 0), 0x77);
+        const std::size_t clicked = keeper_.records.size();
+        ASSERT_TRUE(AwaitRecords(clicked + 3));
+        Repeater().Stop();
+        for (const CallRecord& record : keeper_.records) {
+            if (record.function != LibraryFunction::WriteRegisters) continue;
+            EXPECT_EQ(record.writtenRegisters, (std::vector<std::uint16_t>{0x12, 0x34}));
+        }
+        const std::vector<std::uint8_t> sent = slave_->LastExchange().request;
+        const std::uint8_t pdu[] = {
+            MODBUS_FC_WRITE_MULTIPLE_REGISTERS, 0, 3, 0, 2, 4, 0, 0x12, 0, 0x34};
+        EXPECT_NE(std::search(sent.begin(), sent.end(), std::begin(pdu), std::end(pdu)),
+                  sent.end());
+        ExpectStatus(u"ret = -1 : Illegal function\n", -1);
+        EXPECT_EQ(MasterDlgInspector::Errno(this->dialog_), EMBXILFUN);
+        EXPECT_EQ(MasterDlgInspector::Addr(this->dialog_), 3);
+        EXPECT_EQ(MasterDlgInspector::Nb(this->dialog_), 2);
+        const std::uint16_t buffer[] = {0x12, 0x34, 0x56};  // the click's third token stays
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(MasterDlgInspector::WriteReg(this->dialog_, i), buffer[i]) << i;
+        }
+    }
+
+    // A call the master window has no button for, here the further calls' window's
+    // modbus_write_and_read_registers, is repeated on the call path alone with the values its
+    // click wrote: the master window stays as its last click left it.
+    void ACallOfTheWindowBesideLeavesTheMasterWindowAlone() {
+        ASSERT_NO_FATAL_FAILURE(ReadOnce());
+        this->dialog_.SendMessage(WM_SYSCOMMAND, IDM_MORE_CALLS);
+        DialogDriver moreCalls{MasterShellInspector::MoreCalls(this->dialog_)};
+        moreCalls.Type(IDC_EDIT_WRR_WRITE_ADDR, "4");
+        moreCalls.Type(IDC_EDIT_WRR_WRITE_NB, "2");
+        moreCalls.Type(IDC_EDIT_WRR_WRITE_DATA, "ab cd");
+        moreCalls.Type(IDC_EDIT_WRR_READ_ADDR, "0");
+        moreCalls.Type(IDC_EDIT_WRR_READ_NB, "1");
+        moreCalls.Click(IDC_BTN_WRITE_AND_READ_REGISTERS);
+        ASSERT_EQ(moreCalls.Text(IDC_EDIT_MORE_RETURN), "ret = -1 : Illegal function\n");
+        keeper_.records.clear();
+        ASSERT_EQ(Start(u"0", u"3"), RepeatRefusal::None);
+        ASSERT_TRUE(AwaitEnded());
+        ASSERT_EQ(RecordsOf(LibraryFunction::WriteAndReadRegisters), 3u);
+        EXPECT_EQ(keeper_.records.size(), 3u);
+        EXPECT_EQ(keeper_.records.back().writtenRegisters,
+                  (std::vector<std::uint16_t>{0xab, 0xcd}));
+        ExpectReadOfTwo(1);
     }
 
     // A slave that answers every request after 350 ms: a sweep from 100 to 500 ms in steps of 100
@@ -462,6 +561,7 @@ protected:
 
     std::unique_ptr<ScriptedSlave> slave_;
     RecordKeeper keeper_;
+    std::size_t clicked_ = 0;  // the records up to the click between the repetitions
     DialogDriver traffic_{MasterShellInspector::Traffic(this->dialog_)};
     RepeatTestHost host_{this->dialog_, this->dialog_.Calls()};
 };

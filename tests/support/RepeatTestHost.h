@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CallRepeater.h"
+#include "core/ModbusMasterDlg.h"
 #include "res/resource.h"
 
 // The window a repeat runs from, its timer brought to the repeater, noting what it is told.
@@ -14,7 +15,7 @@ class RepeatTestHost : public CDialogEx, public RepeatHost {
 public:
     static constexpr UINT_PTR kRepeatTimer = 7;
 
-    RepeatTestHost(CDialog& master, CallPath& calls)
+    RepeatTestHost(CModbusMasterDlg& master, CallPath& calls)
         : CDialogEx(IDD_TRAFFIC_DIALOG, &master),
           repeater(calls, master, *this, kRepeatTimer, *this) {}
 

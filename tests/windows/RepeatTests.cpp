@@ -59,14 +59,21 @@ protected:
     HWND traffic_ = nullptr;
 };
 
+// The master window's Return Code and data field, emptied before the repeat, show its last
+// read as the click did.
 TEST_F(RepeatTest, FiveReadsAsFastAsTheyGo) {
     ASSERT_NO_FATAL_FAILURE(ConnectAndRead());
+    const std::wstring clickedData = program_->Text(IDC_EDIT_RR_DATA);
+    ASSERT_EQ(clickedData, L"0000 0001 ");  // the simulated slave's registers hold their address
+    program_->Type(IDC_EDIT_RETURN, L"");
+    program_->Type(IDC_EDIT_RR_DATA, L"");
     TypeInTraffic(IDC_EDIT_REPEAT_INTERVAL, L"0");
     TypeInTraffic(IDC_EDIT_REPEAT_COUNT, L"5");
     ClickInTraffic(IDC_BTN_REPEAT_START);
     EXPECT_EQ(WaitForDialogItemTextHolding(traffic_, IDC_EDIT_REPEAT_STATUS, Word(IDS_REPEAT_DONE)),
               Word(IDS_REPEAT_DONE));
     EXPECT_EQ(program_->Text(IDC_EDIT_RETURN), L"ret = 2 : No error\n");
+    EXPECT_EQ(program_->Text(IDC_EDIT_RR_DATA), clickedData);
     const std::wstring counts = Word(IDS_REPEAT_CALLS) + L": 5, " + Word(IDS_REPEAT_SUCCESSES) +
                                 L": 5, " + Word(IDS_REPEAT_FAILURES) + L": 0\r\n";
     const std::wstring statistics =
