@@ -2,6 +2,7 @@
 
 #include "ListView.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -27,26 +28,62 @@ std::u16string ToText(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
+QStringList ToRow(const backend::ListCells& cells) {
+    QStringList row;
+    row.reserve(std::ssize(cells));
+    for (const std::u16string& cell : cells) row.append(ToQString(cell));
+    return row;
+}
+
 QList<QStringList> ToRows(std::span<const backend::ListCells> rows) {
     QList<QStringList> result;
     result.reserve(std::ssize(rows));
-    for (const backend::ListCells& cells : rows) {
-        QStringList row;
-        row.reserve(std::ssize(cells));
-        for (const std::u16string& cell : cells) row.append(ToQString(cell));
-        result.append(std::move(row));
-    }
+    for (const backend::ListCells& cells : rows) result.append(ToRow(cells));
     return result;
 }
 
+// A cell a row does not hold is blank.
+QStringView CellText(const QStringList& row, int column) {
+    return column < row.size() ? QStringView(row[column]) : QStringView();
+}
+
+QStringView CellText(const backend::ListCells& row, int column) {
+    if (column >= std::ssize(row)) return {};
+    const std::u16string& cell = row[static_cast<std::size_t>(column)];
+    return QStringView(cell.data(), std::ssize(cell));
+}
+
 // The first and last column whose cell differs between the two rows; first past last when none.
-std::pair<int, int> ChangedColumns(const QStringList& was, const QStringList& is) {
-    const int columns = static_cast<int>(std::max(was.size(), is.size()));
+std::pair<int, int> ChangedColumns(const QStringList& was, const backend::ListCells& is) {
+    const int columns = static_cast<int>(std::max<qsizetype>(was.size(), std::ssize(is)));
+    const auto same = [&](int column) { return CellText(was, column) == CellText(is, column); };
     int first = 0;
-    while (first < columns && was.value(first) == is.value(first)) ++first;
+    while (first < columns && same(first)) ++first;
     int last = columns - 1;
-    while (last > first && was.value(last) == is.value(last)) --last;
+    while (last > first && same(last)) --last;
     return {first, last};
+}
+
+// Past the column's width and the ellipsis, so much more of a text that the cut falls on a
+// character after the last one shown, and after any it is kerned with.
+int CutMargin(const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(QChar(0x2026)) + 2 * metrics.maxWidth();
+}
+
+// How much of the text to lay out in a cell width pixels wide: all of it, unless past a length
+// that overflows the cell by the margin it goes on in ASCII alone, whose glyphs all come from
+// the cell's own font and so leave the line's height as it is.
+qsizetype LaidOutLength(const QString& text, const QFontMetrics& metrics, int width) {
+    constexpr qsizetype kFirstTry = 64;
+    const int enough = width + CutMargin(metrics);
+    for (qsizetype length = kFirstTry; length < text.size(); length *= 2) {
+        if (text[length - 1].isHighSurrogate()) ++length;
+        if (metrics.horizontalAdvance(text, static_cast<int>(length)) <= enough) continue;
+        const bool asciiAfter = std::all_of(text.begin() + length, text.end(),
+                                            [](QChar c) { return c.unicode() < 0x80; });
+        return asciiAfter ? length : text.size();
+    }
+    return text.size();
 }
 
 ListView* ListOf(NativeWindow* list) {
@@ -118,25 +155,32 @@ void ListModel::AppendRows(QList<QStringList> rows, int keptRows) {
     endInsertRows();
 }
 
-void ListModel::SetRows(QList<QStringList> rows) {
+void ListModel::SetRows(std::span<const backend::ListCells> rows) {
     // A row whose cells stay is left as it is, so that only the cells that change are laid out and
     // painted again: a read repeated mostly shows the same values.
-    const qsizetype kept = std::min(rows_.size(), rows.size());
+    const qsizetype count = std::ssize(rows);
+    const qsizetype kept = std::min(rows_.size(), count);
     if (rows_.size() > kept) {
         beginRemoveRows({}, static_cast<int>(kept), static_cast<int>(rows_.size()) - 1);
         rows_.resize(kept);
         endRemoveRows();
     }
     for (qsizetype row = 0; row < kept; ++row) {
-        const auto [first, last] = ChangedColumns(rows_[row], rows[row]);
+        const backend::ListCells& cells = rows[static_cast<std::size_t>(row)];
+        const auto [first, last] = ChangedColumns(rows_[row], cells);
         if (first > last) continue;
-        rows_[row] = std::move(rows[row]);
+        QStringList& shown = rows_[row];
+        shown.resize(std::ssize(cells));
+        for (int column = first; column <= last && column < shown.size(); ++column) {
+            shown[column] = ToQString(cells[static_cast<std::size_t>(column)]);
+        }
         emit dataChanged(index(static_cast<int>(row), first), index(static_cast<int>(row), last));
     }
-    if (rows.size() > kept) {
-        beginInsertRows({}, static_cast<int>(kept), static_cast<int>(rows.size()) - 1);
-        rows_.append(QList<QStringList>(std::make_move_iterator(rows.begin() + kept),
-                                        std::make_move_iterator(rows.end())));
+    if (count > kept) {
+        beginInsertRows({}, static_cast<int>(kept), static_cast<int>(count) - 1);
+        for (const backend::ListCells& cells : rows.subspan(static_cast<std::size_t>(kept))) {
+            rows_.append(ToRow(cells));
+        }
         endInsertRows();
     }
 }
@@ -150,8 +194,18 @@ bool ListModel::SetCell(int row, int column, const QString& text) {
     return true;
 }
 
-ListView::ListView(QWidget* parent) : QTableView(parent), model_(this) {
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    cell.text.truncate(LaidOutLength(cell.text, cell.fontMetrics, cell.rect.width()));
+    const QStyle* style = cell.widget != nullptr ? cell.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+}
+
+ListView::ListView(QWidget* parent) : QTableView(parent), model_(this), delegate_(this) {
     setModel(&model_);
+    setItemDelegate(&delegate_);
     setSelectionBehavior(SelectRows);
     setSelectionMode(ExtendedSelection);
     setShowGrid(false);
@@ -269,7 +323,7 @@ void AppendListRows(NativeWindow* list, std::span<const ListCells> rows, int kep
 void SetListRows(NativeWindow* list, std::span<const ListCells> rows) {
     ListView* view = ListOf(list);
     if (view == nullptr) return;
-    view->Model().SetRows(ToRows(rows));
+    view->Model().SetRows(rows);
     view->selectionModel()->clear();
     view->scrollToTop();
 }

@@ -7,7 +7,11 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <span>
+
+#include "BackEnd.h"
 
 class ListModel final : public QAbstractTableModel {
     Q_OBJECT
@@ -26,13 +30,28 @@ public:
     void RemoveColumn(int index);
     void SetHeading(int index, const QString& heading);
     void AppendRows(QList<QStringList> rows, int keptRows);
-    void SetRows(QList<QStringList> rows);
+    // Only the cells whose texts differ are made into the model's texts and painted again.
+    void SetRows(std::span<const backend::ListCells> rows);
     // False when the model holds no such row or column.
     bool SetCell(int row, int column, const QString& text);
 
 private:
     QStringList headings_;
     QList<QStringList> rows_;  // each row's cells; a row may hold fewer than the columns
+};
+
+// Paints a cell as Qt's own delegate does. Qt lays a cell's whole text out to cut it to its
+// column, which for a frame of hundreds of bytes costs more than the rest of the row: a text
+// that goes on in plain ASCII far past its column is given only as much of itself as can show
+// and the character after it, which cuts, lays out and paints the same.
+class CellDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 };
 
 class ListView final : public QTableView {
@@ -54,5 +73,6 @@ private:
     void RowsMovedFrom(int row);
 
     ListModel model_;
+    CellDelegate delegate_;
     QString copyPreamble_;
 };

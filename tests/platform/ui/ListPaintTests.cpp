@@ -1,10 +1,12 @@
 // The Qt back end's list paints again only the rows that a change moved or changed: what shows
 // after rows are added, the oldest dropped, rows replaced by more, fewer or changed ones, and all
-// taken away, is what the list paints when it paints everything anew.
+// taken away, is what the list paints when it paints everything anew. A cell whose text goes on
+// far past its column paints as Qt's own delegate paints it.
 
 #include <QAbstractItemView>
 #include <QImage>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include "ListTestFixture.h"
@@ -79,6 +81,25 @@ TEST_F(ListPaint, WhatShowsAfterEachChangeIsWhatAWholePaintShows) {
         list().SetRows(rows);
         EXPECT_TRUE(ShowsAsPaintedAnew()) << name;
     }
+}
+
+TEST_F(ListPaint, ACellCutToItsColumnPaintsAsQtsOwnDelegatePaintsIt) {
+    std::u16string frame;  // a response of some 260 bytes
+    for (int byte = 0; byte < 260; ++byte) frame += byte % 2 == 0 ? u"0A " : u"F7 ";
+    const std::u16string words = u"\u5fdc\u7b54 ";  // in the Japanese build's script
+    list().SetRows(std::vector<ListRow>{{u"short", frame, words + frame},
+                                        {frame, u"Wi-Fi " + frame, frame + words},
+                                        {frame.substr(0, 40), frame.substr(0, 7), frame}});
+    back_end_input::Press(list().Handle(), Key::Down);  // a row selected, and the cursor's frame
+    const QImage ours = Shown();
+    auto* view = qobject_cast<QAbstractItemView*>(ToWidget(list().Handle()));
+    QAbstractItemDelegate* own = view->itemDelegate();
+    QStyledItemDelegate qts;
+    view->setItemDelegate(&qts);
+    Viewport().update();
+    const QImage theirs = Shown();
+    view->setItemDelegate(own);
+    EXPECT_TRUE(ours == theirs);
 }
 
 }  // namespace
