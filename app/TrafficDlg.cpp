@@ -318,10 +318,14 @@ WideChoice CTrafficDlg::Choice() const {
 void CTrafficDlg::ShowValues() {
     const ReadShown& read = m_read;
     const ValuesRead asked{read.table, read.address, read.count, read.time};
-    const ValuesTable table =
-        !read.failure.empty() ? FailedReadTable(asked, read.failure, Choice(), m_valuesWords)
-        : read.isBits         ? BitValuesTable(asked, read.bits, m_valuesWords)
-                              : RegisterValuesTable(asked, read.registers, Choice(), m_valuesWords);
+    std::optional<ValuesTable> failed;
+    if (!read.failure.empty()) {
+        failed = FailedReadTable(asked, read.failure, Choice(), m_valuesWords);
+    }
+    const ValuesTable& table = failed       ? *failed
+                               : read.isBits ? m_values.Bits(asked, read.bits, m_valuesWords)
+                                             : m_values.Registers(asked, read.registers, Choice(),
+                                                                  m_valuesWords);
     m_staticValuesHeading.SetWindowTextW(table.heading.c_str());
     ShowValueColumns(table.headers, read.isBits);
     m_listValues.SetRows(table.rows);

@@ -142,6 +142,7 @@ private:
     };
     std::deque<WatchedCall> m_unshownCalls;  // never more than the list keeps
     ReadShown m_read;                        // the last read, shown or not
+    ValuesTableMaker m_values;               // the values table of the last read shown
     bool m_readUnshown = false;
     bool m_readKept = false;
     bool m_showTimerSet = false;
