@@ -53,16 +53,6 @@ QStringView CellText(const backend::ListCells& row, int column) {
     return QStringView(cell.data(), std::ssize(cell));
 }
 
-// The first and last column whose cell differs between the two rows; first past last when none.
-std::pair<int, int> ChangedColumns(const QStringList& was, const backend::ListCells& is) {
-    const int columns = static_cast<int>(std::max<qsizetype>(was.size(), std::ssize(is)));
-    const auto same = [&](int column) { return CellText(was, column) == CellText(is, column); };
-    int first = 0;
-    while (first < columns && same(first)) ++first;
-    int last = columns - 1;
-    while (last > first && same(last)) --last;
-    return {first, last};
-}
 
 // Past the column's width and the ellipsis, so much more of a text that the cut falls on a
 // character after the last one shown, and after any it is kerned with.
@@ -75,6 +65,7 @@ int CutMargin(const QFontMetrics& metrics) {
 // the cell's own font and so leave the line's height as it is.
 qsizetype LaidOutLength(const QString& text, const QFontMetrics& metrics, int width) {
     constexpr qsizetype kFirstTry = 64;
+    if (text.size() <= kFirstTry) return text.size();
     const int enough = width + CutMargin(metrics);
     for (qsizetype length = kFirstTry; length < text.size(); length *= 2) {
         if (text[length - 1].isHighSurrogate()) ++length;
@@ -165,16 +156,20 @@ void ListModel::SetRows(std::span<const backend::ListCells> rows) {
         rows_.resize(kept);
         endRemoveRows();
     }
+    // Cell by cell: Qt's area for a range of cells takes in a pixel of the row below it and of
+    // the column after it, which it then paints again too.
     for (qsizetype row = 0; row < kept; ++row) {
         const backend::ListCells& cells = rows[static_cast<std::size_t>(row)];
-        const auto [first, last] = ChangedColumns(rows_[row], cells);
-        if (first > last) continue;
         QStringList& shown = rows_[row];
-        shown.resize(std::ssize(cells));
-        for (int column = first; column <= last && column < shown.size(); ++column) {
-            shown[column] = ToQString(cells[static_cast<std::size_t>(column)]);
+        const int columns = static_cast<int>(std::max<qsizetype>(shown.size(), std::ssize(cells)));
+        if (shown.size() < std::ssize(cells)) shown.resize(std::ssize(cells));
+        for (int column = 0; column < columns; ++column) {
+            if (CellText(shown, column) == CellText(cells, column)) continue;
+            shown[column] = CellText(cells, column).toString();
+            const QModelIndex cell = index(static_cast<int>(row), column);
+            emit dataChanged(cell, cell);
         }
-        emit dataChanged(index(static_cast<int>(row), first), index(static_cast<int>(row), last));
+        shown.resize(std::ssize(cells));
     }
     if (count > kept) {
         beginInsertRows({}, static_cast<int>(kept), static_cast<int>(count) - 1);
