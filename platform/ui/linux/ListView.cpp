@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -198,9 +199,40 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
 }
 
+ListScrollBar::Look ListScrollBar::CurrentLook() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+            value() == minimum(), value() == maximum()};
+}
+
+void ListScrollBar::sliderChange(SliderChange change) {
+    if (change == SliderRangeChange || change == SliderValueChange) {
+        const Look look = CurrentLook();
+        if (shown_ == look) return;
+        shown_ = look;
+    }
+    QScrollBar::sliderChange(change);
+}
+
+void ListScrollBar::paintEvent(QPaintEvent* event) {
+    shown_ = CurrentLook();
+    QScrollBar::paintEvent(event);
+}
+
 ListView::ListView(QWidget* parent) : QTableView(parent), model_(this), delegate_(this) {
     setModel(&model_);
     setItemDelegate(&delegate_);
+    // The view's own connections to the bars it is given, as to those it made.
+    auto* vertical = new ListScrollBar(Qt::Vertical, this);
+    auto* horizontal = new ListScrollBar(Qt::Horizontal, this);
+    setVerticalScrollBar(vertical);
+    setHorizontalScrollBar(horizontal);
+    connect(vertical, &QScrollBar::actionTriggered, this, &ListView::verticalScrollbarAction);
+    connect(vertical, &QScrollBar::valueChanged, this, &ListView::verticalScrollbarValueChanged);
+    connect(horizontal, &QScrollBar::actionTriggered, this, &ListView::horizontalScrollbarAction);
+    connect(horizontal, &QScrollBar::valueChanged, this,
+            &ListView::horizontalScrollbarValueChanged);
     setSelectionBehavior(SelectRows);
     setSelectionMode(ExtendedSelection);
     setShowGrid(false);

@@ -6,9 +6,11 @@
 // copies the rows selected (ListCopyText).
 
 #include <QAbstractTableModel>
+#include <QScrollBar>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <optional>
 #include <span>
 
 #include "BackEnd.h"
@@ -52,6 +54,31 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+};
+
+// A list's scroll bar, painted again on a change of its range or position only when that moves
+// its slider or takes it to an end or away: a list that grows by one row among hundreds, or a
+// read that shows one register fewer, seldom moves it by a pixel.
+class ListScrollBar final : public QScrollBar {
+    Q_OBJECT
+
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Look {
+        QRect slider;
+        bool atMinimum;
+        bool atMaximum;
+        bool operator==(const Look&) const = default;
+    };
+    Look CurrentLook() const;
+
+    std::optional<Look> shown_;  // as last painted, or as a paint already asked for will show it
 };
 
 class ListView final : public QTableView {

@@ -1,10 +1,11 @@
 // The Qt back end's list paints again only the rows that a change moved or changed: what shows
 // after rows are added, the oldest dropped, rows replaced by more, fewer or changed ones, and all
-// taken away, is what the list paints when it paints everything anew. A cell whose text goes on
-// far past its column paints as Qt's own delegate paints it.
+// taken away, is what the list and its scroll bars paint when they paint everything anew. A cell
+// whose text goes on far past its column paints as Qt's own delegate paints it.
 
 #include <QAbstractItemView>
 #include <QImage>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -33,27 +34,32 @@ protected:
         list().SetRowLimit(30);
     }
 
-    QWidget& Viewport() {
-        return *qobject_cast<QAbstractItemView*>(ToWidget(list().Handle()))->viewport();
+    QWidget& Viewport() { return *View().viewport(); }
+
+    QAbstractItemView& View() {
+        return *qobject_cast<QAbstractItemView*>(ToWidget(list().Handle()));
     }
 
-    // The viewport as the screen shows it, once every paint asked for has been made.
+    // The list, its rows and scroll bars, as the screen shows it, once every paint asked for has
+    // been made.
     QImage Shown() {
-        QWidget& viewport = Viewport();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !viewport.paintingActive(); }));
+        QWidget& view = View();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Viewport().paintingActive(); }));
         QCoreApplication::processEvents();
-        const QPoint at = viewport.mapToGlobal(QPoint()) - viewport.screen()->geometry().topLeft();
-        return viewport.screen()
+        const QPoint at = view.mapToGlobal(QPoint()) - view.screen()->geometry().topLeft();
+        return view.screen()
             ->grabWindow(0)
             .toImage()
-            .copy(QRect(at, viewport.size()))
+            .copy(QRect(at, view.size()))
             .convertToFormat(QImage::Format_RGB32);
     }
 
-    // Whether what shows is what a paint of the whole viewport shows.
+    // Whether what shows is what a paint of the whole viewport and both scroll bars shows.
     bool ShowsAsPaintedAnew() {
         const QImage shown = Shown();
         Viewport().update();
+        View().verticalScrollBar()->update();
+        View().horizontalScrollBar()->update();
         return shown == Shown();
     }
 };
@@ -92,13 +98,12 @@ TEST_F(ListPaint, ACellCutToItsColumnPaintsAsQtsOwnDelegatePaintsIt) {
                                         {frame.substr(0, 40), frame.substr(0, 7), frame}});
     back_end_input::Press(list().Handle(), Key::Down);  // a row selected, and the cursor's frame
     const QImage ours = Shown();
-    auto* view = qobject_cast<QAbstractItemView*>(ToWidget(list().Handle()));
-    QAbstractItemDelegate* own = view->itemDelegate();
+    QAbstractItemDelegate* own = View().itemDelegate();
     QStyledItemDelegate qts;
-    view->setItemDelegate(&qts);
+    View().setItemDelegate(&qts);
     Viewport().update();
     const QImage theirs = Shown();
-    view->setItemDelegate(own);
+    View().setItemDelegate(own);
     EXPECT_TRUE(ours == theirs);
 }
 
