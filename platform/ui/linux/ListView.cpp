@@ -2,7 +2,6 @@
 
 #include "ListView.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -54,29 +53,6 @@ QStringView CellText(const backend::ListCells& row, int column) {
     return QStringView(cell.data(), std::ssize(cell));
 }
 
-
-// Past the column's width and the ellipsis, so much more of a text that the cut falls on a
-// character after the last one shown, and after any it is kerned with.
-int CutMargin(const QFontMetrics& metrics) {
-    return metrics.horizontalAdvance(QChar(0x2026)) + 2 * metrics.maxWidth();
-}
-
-// How much of the text to lay out in a cell width pixels wide: all of it, unless past a length
-// that overflows the cell by the margin it goes on in ASCII alone, whose glyphs all come from
-// the cell's own font and so leave the line's height as it is.
-qsizetype LaidOutLength(const QString& text, const QFontMetrics& metrics, int width) {
-    constexpr qsizetype kFirstTry = 64;
-    if (text.size() <= kFirstTry) return text.size();
-    const int enough = width + CutMargin(metrics);
-    for (qsizetype length = kFirstTry; length < text.size(); length *= 2) {
-        if (text[length - 1].isHighSurrogate()) ++length;
-        if (metrics.horizontalAdvance(text, static_cast<int>(length)) <= enough) continue;
-        const bool asciiAfter = std::all_of(text.begin() + length, text.end(),
-                                            [](QChar c) { return c.unicode() < 0x80; });
-        return asciiAfter ? length : text.size();
-    }
-    return text.size();
-}
 
 ListView* ListOf(NativeWindow* list) {
     return qobject_cast<ListView*>(ToWidget(list));
@@ -188,15 +164,6 @@ bool ListModel::SetCell(int row, int column, const QString& text) {
     cells[column] = text;
     emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
     return true;
-}
-
-void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                         const QModelIndex& index) const {
-    QStyleOptionViewItem cell = option;
-    initStyleOption(&cell, index);
-    cell.text.truncate(LaidOutLength(cell.text, cell.fontMetrics, cell.rect.width()));
-    const QStyle* style = cell.widget != nullptr ? cell.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
 }
 
 ListScrollBar::Look ListScrollBar::CurrentLook() const {

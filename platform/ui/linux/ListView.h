@@ -8,12 +8,12 @@
 #include <QAbstractTableModel>
 #include <QScrollBar>
 #include <QStringList>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <optional>
 #include <span>
 
 #include "BackEnd.h"
+#include "CellDelegate.h"
 
 class ListModel final : public QAbstractTableModel {
     Q_OBJECT
@@ -40,20 +40,6 @@ public:
 private:
     QStringList headings_;
     QList<QStringList> rows_;  // each row's cells; a row may hold fewer than the columns
-};
-
-// Paints a cell as Qt's own delegate does. Qt lays a cell's whole text out to cut it to its
-// column, which for a frame of hundreds of bytes costs more than the rest of the row: a text
-// that goes on in plain ASCII far past its column is given only as much of itself as can show
-// and the character after it, which cuts, lays out and paints the same.
-class CellDelegate final : public QStyledItemDelegate {
-    Q_OBJECT
-
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
 };
 
 // A list's scroll bar, painted again on a change of its range or position only when that moves

@@ -1,7 +1,7 @@
 // The Qt back end's list paints again only the rows that a change moved or changed: what shows
 // after rows are added, the oldest dropped, rows replaced by more, fewer or changed ones, and all
 // taken away, is what the list and its scroll bars paint when they paint everything anew. A cell
-// whose text goes on far past its column paints as Qt's own delegate paints it.
+// paints as Qt's own delegate paints it, whether its column shows all its text or cuts it.
 
 #include <QAbstractItemView>
 #include <QImage>
@@ -89,14 +89,21 @@ TEST_F(ListPaint, WhatShowsAfterEachChangeIsWhatAWholePaintShows) {
     }
 }
 
-TEST_F(ListPaint, ACellCutToItsColumnPaintsAsQtsOwnDelegatePaintsIt) {
+TEST_F(ListPaint, ACellPaintsAsQtsOwnDelegatePaintsIt) {
     std::u16string frame;  // a response of some 260 bytes
     for (int byte = 0; byte < 260; ++byte) frame += byte % 2 == 0 ? u"0A " : u"F7 ";
     const std::u16string words = u"\u5fdc\u7b54 ";  // in the Japanese build's script
-    list().SetRows(std::vector<ListRow>{{u"short", frame, words + frame},
-                                        {frame, u"Wi-Fi " + frame, frame + words},
-                                        {frame.substr(0, 40), frame.substr(0, 7), frame}});
-    back_end_input::Press(list().Handle(), Key::Down);  // a row selected, and the cursor's frame
+    // Texts that fit their columns, and ones they cut, each in a row selected (where the cursor's
+    // frame is) and in one not.
+    const std::vector<ListRow> rows{{u"short", frame, words + frame},
+                                    {frame, u"Wi-Fi " + frame, frame + words},
+                                    {frame.substr(0, 40), frame.substr(0, 7), frame},
+                                    {words, u"ok", u"Ty"},
+                                    {u"0", u"", u"a\tb"}};
+    list().SetRows(rows);
+    View().setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View().hasFocus(); }));
+    View().setCurrentIndex(View().model()->index(3, 1));
     const QImage ours = Shown();
     QAbstractItemDelegate* own = View().itemDelegate();
     QStyledItemDelegate qts;
