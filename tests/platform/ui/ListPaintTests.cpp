@@ -99,7 +99,7 @@ TEST_F(ListPaint, ACellPaintsAsQtsOwnDelegatePaintsIt) {
                                     {frame, u"Wi-Fi " + frame, frame + words},
                                     {frame.substr(0, 40), frame.substr(0, 7), frame},
                                     {words, u"ok", u"Ty"},
-                                    {u"0", u"", u"a\tb"}};
+                                    {u"0", u"", words + u"a\tb"}};
     list().SetRows(rows);
     View().setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return View().hasFocus(); }));
