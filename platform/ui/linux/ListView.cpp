@@ -174,16 +174,26 @@ ListScrollBar::Look ListScrollBar::CurrentLook() const {
 }
 
 void ListScrollBar::sliderChange(SliderChange change) {
-    if (change == SliderRangeChange || change == SliderValueChange) {
-        const Look look = CurrentLook();
-        if (shown_ == look) return;
-        shown_ = look;
+    if (change != SliderRangeChange && change != SliderValueChange) {
+        QScrollBar::sliderChange(change);
+        return;
     }
-    QScrollBar::sliderChange(change);
+    // A row added and the newest then shown change the range and the position one after the
+    // other, the slider often ending where it began: it is looked at once both have changed, the
+    // check coming before the paints, which Qt makes after every other event.
+    if (lookPending_) return;
+    lookPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            lookPending_ = false;
+            if (painted_ != CurrentLook()) update();
+        },
+        Qt::QueuedConnection);
 }
 
 void ListScrollBar::paintEvent(QPaintEvent* event) {
-    shown_ = CurrentLook();
+    painted_ = CurrentLook();
     QScrollBar::paintEvent(event);
 }
 

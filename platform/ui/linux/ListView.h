@@ -64,7 +64,8 @@ private:
     };
     Look CurrentLook() const;
 
-    std::optional<Look> shown_;  // as last painted, or as a paint already asked for will show it
+    std::optional<Look> painted_;
+    bool lookPending_ = false;
 };
 
 class ListView final : public QTableView {
