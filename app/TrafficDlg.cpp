@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <span>
+#include <utility>
 
 #include "core/AsciiText.h"
 #include "core/TrafficRow.h"
@@ -197,8 +198,9 @@ void CTrafficDlg::OnCallStarting(LibraryFunction, modbus_t* context) {
 
 void CTrafficDlg::OnCallRecorded(const CallRecord& record) {
     WitnessedCall witnessed = m_witness.End(record);
+    WireFrames frames = ParseWireTrace(std::exchange(witnessed.trace, std::string()));
     if (m_unshownCalls.size() == kKeptTrafficRows) m_unshownCalls.pop_front();
-    m_unshownCalls.push_back({record, std::move(witnessed)});
+    m_unshownCalls.push_back({record, std::move(frames), std::move(witnessed)});
     KeepReadValues(record);
     ShowCallsSoon();
     const LibraryFunction f = record.function;
@@ -398,10 +400,9 @@ void CTrafficDlg::ShowCalls() {
         rows.reserve(m_unshownCalls.size());
         for (const WatchedCall& call : m_unshownCalls) {
             const WitnessedCall& witnessed = call.witnessed;
-            const WireFrames frames = ParseWireTrace(witnessed.trace);
-            ListRow cells = TrafficCells(call.record, frames, witnessed.headerLength, m_words);
+            ListRow cells = TrafficCells(call.record, call.frames, witnessed.headerLength, m_words);
             std::optional<DiagnosisColumn::LateCell> late;
-            cells.push_back(m_diagnoses.Cell(call.record, frames, witnessed, &late));
+            cells.push_back(m_diagnoses.Cell(call.record, call.frames, witnessed, &late));
             rows.push_back(std::move(cells));
             m_copier.Keep(call.record);
             if (late) ShowLateCell(*late, rows);

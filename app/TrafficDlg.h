@@ -127,7 +127,11 @@ private:
 
     struct WatchedCall {
         CallRecord record;
-        WitnessedCall witnessed;  // the library's trace of the call alone, its link and timeouts
+        // The frames of the library's trace of the call alone, taken from it at once: a repeat
+        // keeps hundreds of calls between two showings, and the trace is some four times their
+        // size.
+        WireFrames frames;
+        WitnessedCall witnessed;  // its link and timeouts, the trace let go
     };
     struct ReadShown {
         ReadTable table{};

@@ -9,7 +9,7 @@
 #include <QStyleOptionSlider>
 #include <algorithm>
 #include <iterator>
-#include <utility>
+#include <limits>
 
 #include "BackEnd.h"
 #include "ListCopyText.h"
@@ -33,13 +33,6 @@ QStringList ToRow(const backend::ListCells& cells) {
     row.reserve(std::ssize(cells));
     for (const std::u16string& cell : cells) row.append(ToQString(cell));
     return row;
-}
-
-QList<QStringList> ToRows(std::span<const backend::ListCells> rows) {
-    QList<QStringList> result;
-    result.reserve(std::ssize(rows));
-    for (const backend::ListCells& cells : rows) result.append(ToRow(cells));
-    return result;
 }
 
 // A cell a row does not hold is blank.
@@ -106,20 +99,22 @@ void ListModel::SetHeading(int index, const QString& heading) {
     emit headerDataChanged(Qt::Horizontal, index, index);
 }
 
-void ListModel::AppendRows(QList<QStringList> rows, int keptRows) {
-    if (rows.isEmpty()) return;
-    const int kept = keptRows > 0 ? keptRows : INT_MAX;
+void ListModel::AppendRows(std::span<const backend::ListCells> rows, int keptRows) {
+    if (rows.empty()) return;
+    const qsizetype kept = keptRows > 0 ? keptRows : std::numeric_limits<int>::max();
     // Of more rows than are kept, only the last ever show.
-    if (rows.size() > kept) rows.remove(0, rows.size() - kept);
-    const qsizetype surplus = rows_.size() + rows.size() - kept;
+    if (std::ssize(rows) > kept) rows = rows.last(static_cast<std::size_t>(kept));
+    // The rows that go are let go before the new ones are made, whose texts then take their
+    // place in memory: a list kept full by a repeat would otherwise spread over ever more of it.
+    const qsizetype surplus = rows_.size() + std::ssize(rows) - kept;
     if (surplus > 0) {
         beginRemoveRows({}, 0, static_cast<int>(surplus) - 1);
         rows_.remove(0, surplus);
         endRemoveRows();
     }
     const int first = static_cast<int>(rows_.size());
-    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-    rows_.append(std::move(rows));
+    beginInsertRows({}, first, first + static_cast<int>(std::ssize(rows)) - 1);
+    for (const backend::ListCells& cells : rows) rows_.append(ToRow(cells));
     endInsertRows();
 }
 
@@ -321,7 +316,7 @@ std::u16string ListColumnHeading(NativeWindow* list, int index) {
 }
 
 void AppendListRows(NativeWindow* list, std::span<const ListCells> rows, int keptRows) {
-    if (ListView* view = ListOf(list)) view->Model().AppendRows(ToRows(rows), keptRows);
+    if (ListView* view = ListOf(list)) view->Model().AppendRows(rows, keptRows);
 }
 
 void SetListRows(NativeWindow* list, std::span<const ListCells> rows) {

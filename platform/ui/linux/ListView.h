@@ -31,7 +31,7 @@ public:
     void InsertColumn(int index, const QString& heading);
     void RemoveColumn(int index);
     void SetHeading(int index, const QString& heading);
-    void AppendRows(QList<QStringList> rows, int keptRows);
+    void AppendRows(std::span<const backend::ListCells> rows, int keptRows);
     // Only the cells whose texts differ are made into the model's texts and painted again.
     void SetRows(std::span<const backend::ListCells> rows);
     // False when the model holds no such row or column.
