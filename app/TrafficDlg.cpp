@@ -324,10 +324,10 @@ void CTrafficDlg::ShowValues() {
     if (!read.failure.empty()) {
         failed = FailedReadTable(asked, read.failure, Choice(), m_valuesWords);
     }
-    const ValuesTable& table = failed       ? *failed
-                               : read.isBits ? m_values.Bits(asked, read.bits, m_valuesWords)
-                                             : m_values.Registers(asked, read.registers, Choice(),
-                                                                  m_valuesWords);
+    const ValuesTable& table =
+        failed        ? *failed
+        : read.isBits ? m_values.Bits(asked, read.bits, m_valuesWords)
+                      : m_values.Registers(asked, read.registers, Choice(), m_valuesWords);
     m_staticValuesHeading.SetWindowTextW(table.heading.c_str());
     ShowValueColumns(table.headers, read.isBits);
     m_listValues.SetRows(table.rows);

@@ -204,7 +204,8 @@ void ValuesTableMaker::MakeRows(std::vector<std::vector<std::u16string>>& rows, 
     const std::size_t count = (values.size() + step - 1) / step;
     rows.resize(std::min(rows.size(), count));
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (!SameValues<Value>(madeFrom, values, row * step, reach)) rows[row] = makeRow(row * step);
+        if (!SameValues<Value>(madeFrom, values, row * step, reach))
+            rows[row] = makeRow(row * step);
     }
     while (rows.size() < count) rows.push_back(makeRow(rows.size() * step));
     madeFrom.assign(values.begin(), values.end());

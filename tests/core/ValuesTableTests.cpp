@@ -174,8 +174,11 @@ TEST(ValuesTable, ATableMadeFromTheOneBeforeIsTheTableMadeAlone) {
         {"another wider value", ReadTable::HoldingRegisters, 10, {1, 7, 3, 9, 5}, kInt64},
         {"another table", ReadTable::InputRegisters, 10, {1, 7, 3, 9, 5}, kInt64},
         {"bits", ReadTable::Coils, 10, std::vector<std::uint16_t>(18, 1), kInt64},
-        {"a bit in the second row", ReadTable::Coils, 10, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                                                           1, 1, 1, 1, 0}, kInt64},
+        {"a bit in the second row",
+         ReadTable::Coils,
+         10,
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
+         kInt64},
         {"a row fewer", ReadTable::Coils, 10, std::vector<std::uint16_t>(16, 1), kInt64},
         {"registers again", ReadTable::InputRegisters, 10, {1, 7, 3, 9, 5}, kInt64},
     };

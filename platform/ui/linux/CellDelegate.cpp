@@ -74,14 +74,16 @@ bool PaintTextAlone(QPainter& painter, const QStyleOptionViewItem& cell, const Q
     if (group == QPalette::Normal && (cell.state & QStyle::State_Active) == 0) {
         group = QPalette::Inactive;
     }
-    painter.setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter.setPen(
+        cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     layout.draw(&painter, QPointF(textRect.x(), placed.top()));
     if ((cell.state & QStyle::State_HasFocus) != 0) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(cell);
         focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-        focus.backgroundColor = cell.palette.color(enabled ? QPalette::Normal : QPalette::Disabled,
-                                                   selected ? QPalette::Highlight : QPalette::Window);
+        focus.backgroundColor =
+            cell.palette.color(enabled ? QPalette::Normal : QPalette::Disabled,
+                               selected ? QPalette::Highlight : QPalette::Window);
         style.proxy()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, cell.widget);
     }
     painter.restore();

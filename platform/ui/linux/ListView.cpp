@@ -46,7 +46,6 @@ QStringView CellText(const backend::ListCells& row, int column) {
     return QStringView(cell.data(), std::ssize(cell));
 }
 
-
 ListView* ListOf(NativeWindow* list) {
     return qobject_cast<ListView*>(ToWidget(list));
 }
@@ -164,8 +163,9 @@ bool ListModel::SetCell(int row, int column, const QString& text) {
 ListScrollBar::Look ListScrollBar::CurrentLook() const {
     QStyleOptionSlider option;
     initStyleOption(&option);
-    return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
-            value() == minimum(), value() == maximum()};
+    return {
+        style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+        value() == minimum(), value() == maximum()};
 }
 
 void ListScrollBar::sliderChange(SliderChange change) {

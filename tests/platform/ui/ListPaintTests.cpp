@@ -5,8 +5,8 @@
 
 #include <QAbstractItemView>
 #include <QImage>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
 
