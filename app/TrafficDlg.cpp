@@ -66,6 +66,9 @@ constexpr const char* kBitSamples[] = {"065536 + 15", "65535 + 15"};
 // Beside the text, room for a cell's margins.
 constexpr int kCellMargins = 16;
 
+// How many rows a showing hands the list at once.
+constexpr std::size_t kRowsShownTogether = 64;
+
 // The wider value a read's table shows until the user chooses another.
 constexpr WideChoice kFirstChoice{WideType::Float32, WordOrder::ABCD};
 
@@ -396,20 +399,27 @@ void CTrafficDlg::ShowCalls() {
     if (m_showTimerSet) KillTimer(kShowCallsTimer);
     m_showTimerSet = false;
     if (!m_unshownCalls.empty()) {
-        std::vector<ListRow> rows;
-        rows.reserve(m_unshownCalls.size());
-        for (const WatchedCall& call : m_unshownCalls) {
-            const WitnessedCall& witnessed = call.witnessed;
-            ListRow cells = TrafficCells(call.record, call.frames, witnessed.headerLength, m_words);
-            std::optional<DiagnosisColumn::LateCell> late;
-            cells.push_back(m_diagnoses.Cell(call.record, call.frames, witnessed, &late));
-            rows.push_back(std::move(cells));
-            m_copier.Keep(call.record);
-            if (late) ShowLateCell(*late, rows);
-        }
-        m_unshownCalls.clear();
         SetCopyPreamble();
-        m_listTraffic.AppendRows(rows);
+        // A few rows at a time, each call let go once its row is made and the rows once in the
+        // list: what a showing makes then takes the place of what it lets go, where the hundreds
+        // of calls a repeat leaves a showing would spread the list over ever more memory.
+        std::vector<ListRow> rows;
+        while (!m_unshownCalls.empty()) {
+            rows.clear();
+            while (!m_unshownCalls.empty() && rows.size() < kRowsShownTogether) {
+                const WatchedCall& call = m_unshownCalls.front();
+                const WitnessedCall& witnessed = call.witnessed;
+                ListRow cells =
+                    TrafficCells(call.record, call.frames, witnessed.headerLength, m_words);
+                std::optional<DiagnosisColumn::LateCell> late;
+                cells.push_back(m_diagnoses.Cell(call.record, call.frames, witnessed, &late));
+                rows.push_back(std::move(cells));
+                m_copier.Keep(call.record);
+                m_unshownCalls.pop_front();
+                if (late) ShowLateCell(*late, rows);
+            }
+            m_listTraffic.AppendRows(rows);
+        }
         m_editDiagnosis.SetWindowTextW(rows.back()[kTrafficColumns].c_str());
         WatchForLateReply();
     }
