@@ -66,8 +66,9 @@ constexpr const char* kBitSamples[] = {"065536 + 15", "65535 + 15"};
 // Beside the text, room for a cell's margins.
 constexpr int kCellMargins = 16;
 
-// How many rows a showing hands the list at once.
-constexpr std::size_t kRowsShownTogether = 64;
+// How many rows a showing hands the list at once: more than a quick run of clicks makes, far
+// fewer than the calls a repeat at interval 0 leaves between two showings.
+constexpr std::size_t kRowsShownTogether = 128;
 
 // The wider value a read's table shows until the user chooses another.
 constexpr WideChoice kFirstChoice{WideType::Float32, WordOrder::ABCD};
