@@ -401,9 +401,10 @@ void CTrafficDlg::ShowCalls() {
     m_showTimerSet = false;
     if (!m_unshownCalls.empty()) {
         SetCopyPreamble();
-        // A few rows at a time, each call let go once its row is made and the rows once in the
-        // list: what a showing makes then takes the place of what it lets go, where the hundreds
-        // of calls a repeat leaves a showing would spread the list over ever more memory.
+        // kRowsShownTogether rows at a time, each call let go once its row is made and the rows
+        // once in the list: what a showing makes then takes the place of what it lets go, where
+        // the hundreds of calls a repeat leaves a showing would spread the list over ever more
+        // memory.
         std::vector<ListRow> rows;
         while (!m_unshownCalls.empty()) {
             rows.clear();
