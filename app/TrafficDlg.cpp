@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <span>
+#include <utility>
 
 #include "core/AsciiText.h"
 #include "core/TrafficRow.h"
@@ -64,6 +65,10 @@ constexpr const char* kRegisterSamples[] = {
 constexpr const char* kBitSamples[] = {"065536 + 15", "65535 + 15"};
 // Beside the text, room for a cell's margins.
 constexpr int kCellMargins = 16;
+
+// How many rows a showing hands the list at once: more than a quick run of clicks makes, far
+// fewer than the calls a repeat at interval 0 leaves between two showings.
+constexpr std::size_t kRowsShownTogether = 128;
 
 // The wider value a read's table shows until the user chooses another.
 constexpr WideChoice kFirstChoice{WideType::Float32, WordOrder::ABCD};
@@ -197,8 +202,9 @@ void CTrafficDlg::OnCallStarting(LibraryFunction, modbus_t* context) {
 
 void CTrafficDlg::OnCallRecorded(const CallRecord& record) {
     WitnessedCall witnessed = m_witness.End(record);
+    WireFrames frames = ParseWireTrace(std::exchange(witnessed.trace, std::string()));
     if (m_unshownCalls.size() == kKeptTrafficRows) m_unshownCalls.pop_front();
-    m_unshownCalls.push_back({record, std::move(witnessed)});
+    m_unshownCalls.push_back({record, std::move(frames), std::move(witnessed)});
     KeepReadValues(record);
     ShowCallsSoon();
     const LibraryFunction f = record.function;
@@ -318,10 +324,14 @@ WideChoice CTrafficDlg::Choice() const {
 void CTrafficDlg::ShowValues() {
     const ReadShown& read = m_read;
     const ValuesRead asked{read.table, read.address, read.count, read.time};
-    const ValuesTable table =
-        !read.failure.empty() ? FailedReadTable(asked, read.failure, Choice(), m_valuesWords)
-        : read.isBits         ? BitValuesTable(asked, read.bits, m_valuesWords)
-                              : RegisterValuesTable(asked, read.registers, Choice(), m_valuesWords);
+    std::optional<ValuesTable> failed;
+    if (!read.failure.empty()) {
+        failed = FailedReadTable(asked, read.failure, Choice(), m_valuesWords);
+    }
+    const ValuesTable& table =
+        failed        ? *failed
+        : read.isBits ? m_values.Bits(asked, read.bits, m_valuesWords)
+                      : m_values.Registers(asked, read.registers, Choice(), m_valuesWords);
     m_staticValuesHeading.SetWindowTextW(table.heading.c_str());
     ShowValueColumns(table.headers, read.isBits);
     m_listValues.SetRows(table.rows);
@@ -390,21 +400,28 @@ void CTrafficDlg::ShowCalls() {
     if (m_showTimerSet) KillTimer(kShowCallsTimer);
     m_showTimerSet = false;
     if (!m_unshownCalls.empty()) {
-        std::vector<ListRow> rows;
-        rows.reserve(m_unshownCalls.size());
-        for (const WatchedCall& call : m_unshownCalls) {
-            const WitnessedCall& witnessed = call.witnessed;
-            const WireFrames frames = ParseWireTrace(witnessed.trace);
-            ListRow cells = TrafficCells(call.record, frames, witnessed.headerLength, m_words);
-            std::optional<DiagnosisColumn::LateCell> late;
-            cells.push_back(m_diagnoses.Cell(call.record, frames, witnessed, &late));
-            rows.push_back(std::move(cells));
-            m_copier.Keep(call.record);
-            if (late) ShowLateCell(*late, rows);
-        }
-        m_unshownCalls.clear();
         SetCopyPreamble();
-        m_listTraffic.AppendRows(rows);
+        // kRowsShownTogether rows at a time, each call let go once its row is made and the rows
+        // once in the list: what a showing makes then takes the place of what it lets go, where
+        // the hundreds of calls a repeat leaves a showing would spread the list over ever more
+        // memory.
+        std::vector<ListRow> rows;
+        while (!m_unshownCalls.empty()) {
+            rows.clear();
+            while (!m_unshownCalls.empty() && rows.size() < kRowsShownTogether) {
+                const WatchedCall& call = m_unshownCalls.front();
+                const WitnessedCall& witnessed = call.witnessed;
+                ListRow cells =
+                    TrafficCells(call.record, call.frames, witnessed.headerLength, m_words);
+                std::optional<DiagnosisColumn::LateCell> late;
+                cells.push_back(m_diagnoses.Cell(call.record, call.frames, witnessed, &late));
+                rows.push_back(std::move(cells));
+                m_copier.Keep(call.record);
+                m_unshownCalls.pop_front();
+                if (late) ShowLateCell(*late, rows);
+            }
+            m_listTraffic.AppendRows(rows);
+        }
         m_editDiagnosis.SetWindowTextW(rows.back()[kTrafficColumns].c_str());
         WatchForLateReply();
     }

@@ -127,7 +127,11 @@ private:
 
     struct WatchedCall {
         CallRecord record;
-        WitnessedCall witnessed;  // the library's trace of the call alone, its link and timeouts
+        // The frames of the library's trace of the call alone, taken from it at once: a repeat
+        // keeps hundreds of calls between two showings, and the trace is some four times their
+        // size.
+        WireFrames frames;
+        WitnessedCall witnessed;  // its link and timeouts, the trace let go
     };
     struct ReadShown {
         ReadTable table{};
@@ -142,6 +146,7 @@ private:
     };
     std::deque<WatchedCall> m_unshownCalls;  // never more than the list keeps
     ReadShown m_read;                        // the last read, shown or not
+    ValuesTableMaker m_values;               // the values table of the last read shown
     bool m_readUnshown = false;
     bool m_readKept = false;
     bool m_showTimerSet = false;

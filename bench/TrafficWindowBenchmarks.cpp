@@ -47,10 +47,17 @@ int ShownRows(CNettapDlg& dialog) {
     return backend::ListRowCount(ToNative(TrafficControl(dialog, IDC_LIST_TRAFFIC)));
 }
 
-// Whether the traffic window has shown every click it took, waiting for it as long as it takes.
+// Whether the traffic window has shown every click it took, waiting for it as long as it takes
+// as a program's event loop waits: asleep until the next event, the window's timer among them,
+// where a test's wait wakes every 10 ms to look and so pays five turns of the loop more a click.
+// While a click is unshown the window's timer is set, so that an event always comes.
 bool AwaitShown(CNettapDlg& dialog) {
-    return QTest::qWaitFor([&] { return MasterShellInspector::Traffic(dialog).ShowsEveryCall(); },
-                           10000);
+    const CTrafficDlg& traffic = MasterShellInspector::Traffic(dialog);
+    const QDeadlineTimer deadline(10000);
+    while (!traffic.ShowsEveryCall() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return traffic.ShowsEveryCall();
 }
 
 // A connected window with its traffic window open or not, clicked with its slave's values and the

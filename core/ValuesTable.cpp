@@ -1,5 +1,6 @@
 #include "ValuesTable.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 
@@ -119,6 +120,17 @@ std::string WideValue(std::span<const std::uint16_t> registers, WideChoice choic
     return FloatText(std::bit_cast<double>(bits), false);
 }
 
+// Whether a row that shows the values from first for reach (those the read has) shows the same
+// in both reads.
+template <typename Value>
+bool SameValues(std::span<const Value> was, std::span<const Value> is, std::size_t first,
+                std::size_t reach) {
+    const std::size_t wasEnd = std::min(first + reach, was.size());
+    const std::size_t isEnd = std::min(first + reach, is.size());
+    return first <= wasEnd && wasEnd == isEnd &&
+           std::equal(was.begin() + first, was.begin() + wasEnd, is.begin() + first);
+}
+
 }  // namespace
 
 const char* WideTypeName(WideType type) {
@@ -135,42 +147,78 @@ std::u16string WideChoiceName(WideChoice choice) {
     return name;
 }
 
+const ValuesTable& ValuesTableMaker::Registers(const ValuesRead& read,
+                                               std::span<const std::uint16_t> registers,
+                                               WideChoice choice, const ValuesWords& words) {
+    const std::size_t wide = static_cast<std::size_t>(RowOf(choice.type).registers);
+    table_.heading = Heading(read, words);
+    table_.headers = RegisterHeaders(choice, words);
+    MakeRows(table_.rows, Made{read.table, read.address, false, choice}, registers_, registers, 1,
+             wide, [&](std::size_t i) {
+                 const std::uint16_t value = registers[i];
+                 std::vector<std::u16string> row;
+                 row.reserve(table_.headers.size());
+                 AppendPlace(row, read.table, read.address + static_cast<int>(i));
+                 char hex[kHexCapacity];
+                 std::snprintf(hex, sizeof hex, "0x%04X", value);
+                 row.push_back(WidenAscii(hex));
+                 row.push_back(WidenAscii(std::to_string(value)));
+                 row.push_back(WidenAscii(std::to_string(static_cast<std::int16_t>(value))));
+                 row.push_back(Binary(value));
+                 row.push_back(Ascii(value));
+                 row.push_back(i + wide <= registers.size()
+                                   ? WidenAscii(WideValue(registers.subspan(i, wide), choice))
+                                   : std::u16string());
+                 return row;
+             });
+    return table_;
+}
+
+const ValuesTable& ValuesTableMaker::Bits(const ValuesRead& read,
+                                          std::span<const std::uint8_t> bits,
+                                          const ValuesWords& words) {
+    table_.heading = Heading(read, words);
+    table_.headers = BitHeaders(words);
+    MakeRows(table_.rows, Made{read.table, read.address, true, {}}, bits_, bits, kBitsPerRow,
+             kBitsPerRow, [&](std::size_t first) {
+                 std::vector<std::u16string> row;
+                 row.reserve(table_.headers.size());
+                 AppendPlace(row, read.table, read.address + static_cast<int>(first));
+                 for (std::size_t i = first; i < first + kBitsPerRow; ++i) {
+                     row.push_back(i >= bits.size() ? u"" : bits[i] != 0 ? u"1" : u"0");
+                 }
+                 return row;
+             });
+    return table_;
+}
+
+template <typename Value, typename MakeRow>
+void ValuesTableMaker::MakeRows(std::vector<std::vector<std::u16string>>& rows, const Made& made,
+                                std::vector<Value>& madeFrom, std::span<const Value> values,
+                                std::size_t step, std::size_t reach, MakeRow makeRow) {
+    if (made_ != made) {
+        rows.clear();
+        madeFrom.clear();
+        made_ = made;
+    }
+    const std::size_t count = (values.size() + step - 1) / step;
+    rows.resize(std::min(rows.size(), count));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (!SameValues<Value>(madeFrom, values, row * step, reach))
+            rows[row] = makeRow(row * step);
+    }
+    while (rows.size() < count) rows.push_back(makeRow(rows.size() * step));
+    madeFrom.assign(values.begin(), values.end());
+}
+
 ValuesTable RegisterValuesTable(const ValuesRead& read, std::span<const std::uint16_t> registers,
                                 WideChoice choice, const ValuesWords& words) {
-    ValuesTable table{Heading(read, words), RegisterHeaders(choice, words), {}};
-    const std::size_t wide = static_cast<std::size_t>(RowOf(choice.type).registers);
-    table.rows.reserve(registers.size());
-    char hex[kHexCapacity];
-    for (std::size_t i = 0; i < registers.size(); ++i) {
-        const std::uint16_t value = registers[i];
-        std::vector<std::u16string>& row = table.rows.emplace_back();
-        row.reserve(table.headers.size());
-        AppendPlace(row, read.table, read.address + static_cast<int>(i));
-        std::snprintf(hex, sizeof hex, "0x%04X", value);
-        row.push_back(WidenAscii(hex));
-        row.push_back(WidenAscii(std::to_string(value)));
-        row.push_back(WidenAscii(std::to_string(static_cast<std::int16_t>(value))));
-        row.push_back(Binary(value));
-        row.push_back(Ascii(value));
-        row.push_back(i + wide <= registers.size()
-                          ? WidenAscii(WideValue(registers.subspan(i, wide), choice))
-                          : std::u16string());
-    }
-    return table;
+    return ValuesTableMaker().Registers(read, registers, choice, words);
 }
 
 ValuesTable BitValuesTable(const ValuesRead& read, std::span<const std::uint8_t> bits,
                            const ValuesWords& words) {
-    ValuesTable table{Heading(read, words), BitHeaders(words), {}};
-    for (std::size_t first = 0; first < bits.size(); first += kBitsPerRow) {
-        std::vector<std::u16string>& row = table.rows.emplace_back();
-        row.reserve(table.headers.size());
-        AppendPlace(row, read.table, read.address + static_cast<int>(first));
-        for (std::size_t i = first; i < first + kBitsPerRow; ++i) {
-            row.push_back(i >= bits.size() ? u"" : bits[i] != 0 ? u"1" : u"0");
-        }
-    }
-    return table;
+    return ValuesTableMaker().Bits(read, bits, words);
 }
 
 ValuesTable FailedReadTable(const ValuesRead& read, std::u16string_view statusLine,

@@ -7,6 +7,7 @@
 // last. After a failed read the heading names the failure and there are no rows.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ enum class WideType { Int32, Uint32, Float32, Int64, Uint64, Float64 };
 struct WideChoice {
     WideType type = WideType::Float32;
     WordOrder order = WordOrder::ABCD;
+    bool operator==(const WideChoice&) const = default;
 };
 
 inline constexpr WideType kWideTypes[] = {WideType::Int32, WideType::Uint32, WideType::Float32,
@@ -50,6 +52,38 @@ struct ValuesTable {
 
 // A bit table's rows hold this many bits each.
 inline constexpr int kBitsPerRow = 16;
+
+// The tables of one read after another, each kept for the next: a read of the same table and
+// address (and for registers the same wider value) has its rows made anew only where the values
+// they show changed, so that a read repeated makes its heading and little more.
+class ValuesTableMaker {
+public:
+    const ValuesTable& Registers(const ValuesRead& read, std::span<const std::uint16_t> registers,
+                                 WideChoice choice, const ValuesWords& words);
+    const ValuesTable& Bits(const ValuesRead& read, std::span<const std::uint8_t> bits,
+                            const ValuesWords& words);
+
+private:
+    // What the rows were made for, and from.
+    struct Made {
+        ReadTable table;
+        int address;
+        bool bits;
+        WideChoice choice;
+        bool operator==(const Made&) const = default;
+    };
+    // The rows for values, step values a row, each showing reach values from its first: those
+    // of the last rows made for the same read, where the values they show are the same.
+    template <typename Value, typename MakeRow>
+    void MakeRows(std::vector<std::vector<std::u16string>>& rows, const Made& made,
+                  std::vector<Value>& madeFrom, std::span<const Value> values, std::size_t step,
+                  std::size_t reach, MakeRow makeRow);
+
+    std::optional<Made> made_;
+    std::vector<std::uint16_t> registers_;
+    std::vector<std::uint8_t> bits_;
+    ValuesTable table_;
+};
 
 ValuesTable RegisterValuesTable(const ValuesRead& read, std::span<const std::uint16_t> registers,
                                 WideChoice choice, const ValuesWords& words);

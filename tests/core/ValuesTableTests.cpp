@@ -1,6 +1,7 @@
 // The values table against hand-computed rows: every column of a register's row, the wider value
 // that starts at each register whatever its offset from the start, bits in rows of 16, the
-// heading's count and time, references past the last address, and a failed read.
+// heading's count and time, references past the last address, and a failed read; a table made
+// from the one before it is the table made alone.
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,48 @@ TEST(ValuesTable, AFailedReadNamesTheFailureAndHasNoRows) {
               u"ret = -1 : Illegal data address");
     EXPECT_TRUE(bits.rows.empty());
     EXPECT_EQ(bits.headers.size(), 18u);
+}
+
+TEST(ValuesTable, ATableMadeFromTheOneBeforeIsTheTableMadeAlone) {
+    constexpr WideChoice kFloat{WideType::Float32, WordOrder::ABCD};
+    constexpr WideChoice kInt64{WideType::Int64, WordOrder::DCBA};
+    const struct {
+        const char* name;
+        ReadTable table;
+        int address;
+        std::vector<std::uint16_t> values;  // bits for a bit table
+        WideChoice choice;
+    } reads[] = {
+        {"first", ReadTable::HoldingRegisters, 9, {1, 2, 3, 4}, kFloat},
+        {"a value the row before reads too", ReadTable::HoldingRegisters, 9, {1, 7, 3, 4}, kFloat},
+        {"one fewer", ReadTable::HoldingRegisters, 9, {1, 7, 3}, kFloat},
+        {"two more", ReadTable::HoldingRegisters, 9, {1, 7, 3, 9, 5}, kFloat},
+        {"another address", ReadTable::HoldingRegisters, 10, {1, 7, 3, 9, 5}, kFloat},
+        {"another wider value", ReadTable::HoldingRegisters, 10, {1, 7, 3, 9, 5}, kInt64},
+        {"another table", ReadTable::InputRegisters, 10, {1, 7, 3, 9, 5}, kInt64},
+        {"bits", ReadTable::Coils, 10, std::vector<std::uint16_t>(18, 1), kInt64},
+        {"a bit in the second row",
+         ReadTable::Coils,
+         10,
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
+         kInt64},
+        {"a row fewer", ReadTable::Coils, 10, std::vector<std::uint16_t>(16, 1), kInt64},
+        {"registers again", ReadTable::InputRegisters, 10, {1, 7, 3, 9, 5}, kInt64},
+    };
+    ValuesTableMaker maker;
+    for (const auto& [name, table, address, values, choice] : reads) {
+        const ValuesRead read{table, address, static_cast<int>(values.size()), kTime};
+        if (table == ReadTable::Coils) {
+            const std::vector<std::uint8_t> bits(values.begin(), values.end());
+            EXPECT_EQ(maker.Bits(read, bits, kEnglishValues).rows,
+                      BitValuesTable(read, bits, kEnglishValues).rows)
+                << name;
+        } else {
+            EXPECT_EQ(maker.Registers(read, values, choice, kEnglishValues).rows,
+                      RegisterValuesTable(read, values, choice, kEnglishValues).rows)
+                << name;
+        }
+    }
 }
 
 }  // namespace

@@ -6,9 +6,10 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <iterator>
-#include <utility>
+#include <limits>
 
 #include "BackEnd.h"
 #include "ListCopyText.h"
@@ -27,26 +28,22 @@ std::u16string ToText(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
-QList<QStringList> ToRows(std::span<const backend::ListCells> rows) {
-    QList<QStringList> result;
-    result.reserve(std::ssize(rows));
-    for (const backend::ListCells& cells : rows) {
-        QStringList row;
-        row.reserve(std::ssize(cells));
-        for (const std::u16string& cell : cells) row.append(ToQString(cell));
-        result.append(std::move(row));
-    }
-    return result;
+QStringList ToRow(const backend::ListCells& cells) {
+    QStringList row;
+    row.reserve(std::ssize(cells));
+    for (const std::u16string& cell : cells) row.append(ToQString(cell));
+    return row;
 }
 
-// The first and last column whose cell differs between the two rows; first past last when none.
-std::pair<int, int> ChangedColumns(const QStringList& was, const QStringList& is) {
-    const int columns = static_cast<int>(std::max(was.size(), is.size()));
-    int first = 0;
-    while (first < columns && was.value(first) == is.value(first)) ++first;
-    int last = columns - 1;
-    while (last > first && was.value(last) == is.value(last)) --last;
-    return {first, last};
+// A cell a row does not hold is blank.
+QStringView CellText(const QStringList& row, int column) {
+    return column < row.size() ? QStringView(row[column]) : QStringView();
+}
+
+QStringView CellText(const backend::ListCells& row, int column) {
+    if (column >= std::ssize(row)) return {};
+    const std::u16string& cell = row[static_cast<std::size_t>(column)];
+    return QStringView(cell.data(), std::ssize(cell));
 }
 
 ListView* ListOf(NativeWindow* list) {
@@ -101,42 +98,55 @@ void ListModel::SetHeading(int index, const QString& heading) {
     emit headerDataChanged(Qt::Horizontal, index, index);
 }
 
-void ListModel::AppendRows(QList<QStringList> rows, int keptRows) {
-    if (rows.isEmpty()) return;
-    const int kept = keptRows > 0 ? keptRows : INT_MAX;
+void ListModel::AppendRows(std::span<const backend::ListCells> rows, int keptRows) {
+    if (rows.empty()) return;
+    const qsizetype kept = keptRows > 0 ? keptRows : std::numeric_limits<int>::max();
     // Of more rows than are kept, only the last ever show.
-    if (rows.size() > kept) rows.remove(0, rows.size() - kept);
-    const qsizetype surplus = rows_.size() + rows.size() - kept;
+    if (std::ssize(rows) > kept) rows = rows.last(static_cast<std::size_t>(kept));
+    // The rows that go are let go before the new ones are made, whose texts then take their
+    // place in memory: a list kept full by a repeat would otherwise spread over ever more of it.
+    const qsizetype surplus = rows_.size() + std::ssize(rows) - kept;
     if (surplus > 0) {
         beginRemoveRows({}, 0, static_cast<int>(surplus) - 1);
         rows_.remove(0, surplus);
         endRemoveRows();
     }
     const int first = static_cast<int>(rows_.size());
-    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-    rows_.append(std::move(rows));
+    beginInsertRows({}, first, first + static_cast<int>(std::ssize(rows)) - 1);
+    for (const backend::ListCells& cells : rows) rows_.append(ToRow(cells));
     endInsertRows();
 }
 
-void ListModel::SetRows(QList<QStringList> rows) {
+void ListModel::SetRows(std::span<const backend::ListCells> rows) {
     // A row whose cells stay is left as it is, so that only the cells that change are laid out and
     // painted again: a read repeated mostly shows the same values.
-    const qsizetype kept = std::min(rows_.size(), rows.size());
+    const qsizetype count = std::ssize(rows);
+    const qsizetype kept = std::min(rows_.size(), count);
     if (rows_.size() > kept) {
         beginRemoveRows({}, static_cast<int>(kept), static_cast<int>(rows_.size()) - 1);
         rows_.resize(kept);
         endRemoveRows();
     }
+    // Cell by cell: Qt's area for a range of cells takes in a pixel of the row below it and of
+    // the column after it, which it then paints again too.
     for (qsizetype row = 0; row < kept; ++row) {
-        const auto [first, last] = ChangedColumns(rows_[row], rows[row]);
-        if (first > last) continue;
-        rows_[row] = std::move(rows[row]);
-        emit dataChanged(index(static_cast<int>(row), first), index(static_cast<int>(row), last));
+        const backend::ListCells& cells = rows[static_cast<std::size_t>(row)];
+        QStringList& shown = rows_[row];
+        const int columns = static_cast<int>(std::max<qsizetype>(shown.size(), std::ssize(cells)));
+        if (shown.size() < std::ssize(cells)) shown.resize(std::ssize(cells));
+        for (int column = 0; column < columns; ++column) {
+            if (CellText(shown, column) == CellText(cells, column)) continue;
+            shown[column] = CellText(cells, column).toString();
+            const QModelIndex cell = index(static_cast<int>(row), column);
+            emit dataChanged(cell, cell);
+        }
+        shown.resize(std::ssize(cells));
     }
-    if (rows.size() > kept) {
-        beginInsertRows({}, static_cast<int>(kept), static_cast<int>(rows.size()) - 1);
-        rows_.append(QList<QStringList>(std::make_move_iterator(rows.begin() + kept),
-                                        std::make_move_iterator(rows.end())));
+    if (count > kept) {
+        beginInsertRows({}, static_cast<int>(kept), static_cast<int>(count) - 1);
+        for (const backend::ListCells& cells : rows.subspan(static_cast<std::size_t>(kept))) {
+            rows_.append(ToRow(cells));
+        }
         endInsertRows();
     }
 }
@@ -150,8 +160,51 @@ bool ListModel::SetCell(int row, int column, const QString& text) {
     return true;
 }
 
-ListView::ListView(QWidget* parent) : QTableView(parent), model_(this) {
+ListScrollBar::Look ListScrollBar::CurrentLook() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return {
+        style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+        value() == minimum(), value() == maximum()};
+}
+
+void ListScrollBar::sliderChange(SliderChange change) {
+    if (change != SliderRangeChange && change != SliderValueChange) {
+        QScrollBar::sliderChange(change);
+        return;
+    }
+    // A row added and the newest then shown change the range and the position one after the
+    // other, the slider often ending where it began: it is looked at once both have changed, the
+    // check coming before the paints, which Qt makes after every other event.
+    if (lookPending_) return;
+    lookPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            lookPending_ = false;
+            if (painted_ != CurrentLook()) update();
+        },
+        Qt::QueuedConnection);
+}
+
+void ListScrollBar::paintEvent(QPaintEvent* event) {
+    painted_ = CurrentLook();
+    QScrollBar::paintEvent(event);
+}
+
+ListView::ListView(QWidget* parent) : QTableView(parent), model_(this), delegate_(this) {
     setModel(&model_);
+    setItemDelegate(&delegate_);
+    // The view's own connections to the bars it is given, as to those it made.
+    auto* vertical = new ListScrollBar(Qt::Vertical, this);
+    auto* horizontal = new ListScrollBar(Qt::Horizontal, this);
+    setVerticalScrollBar(vertical);
+    setHorizontalScrollBar(horizontal);
+    connect(vertical, &QScrollBar::actionTriggered, this, &ListView::verticalScrollbarAction);
+    connect(vertical, &QScrollBar::valueChanged, this, &ListView::verticalScrollbarValueChanged);
+    connect(horizontal, &QScrollBar::actionTriggered, this, &ListView::horizontalScrollbarAction);
+    connect(horizontal, &QScrollBar::valueChanged, this,
+            &ListView::horizontalScrollbarValueChanged);
     setSelectionBehavior(SelectRows);
     setSelectionMode(ExtendedSelection);
     setShowGrid(false);
@@ -274,13 +327,13 @@ std::u16string ListColumnHeading(NativeWindow* list, int index) {
 }
 
 void AppendListRows(NativeWindow* list, std::span<const ListCells> rows, int keptRows) {
-    if (ListView* view = ListOf(list)) view->Model().AppendRows(ToRows(rows), keptRows);
+    if (ListView* view = ListOf(list)) view->Model().AppendRows(rows, keptRows);
 }
 
 void SetListRows(NativeWindow* list, std::span<const ListCells> rows) {
     ListView* view = ListOf(list);
     if (view == nullptr) return;
-    view->Model().SetRows(ToRows(rows));
+    view->Model().SetRows(rows);
     view->selectionModel()->clear();
     view->scrollToTop();
 }

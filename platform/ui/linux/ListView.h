@@ -6,8 +6,14 @@
 // copies the rows selected (ListCopyText).
 
 #include <QAbstractTableModel>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTableView>
+#include <optional>
+#include <span>
+
+#include "BackEnd.h"
+#include "CellDelegate.h"
 
 class ListModel final : public QAbstractTableModel {
     Q_OBJECT
@@ -25,14 +31,41 @@ public:
     void InsertColumn(int index, const QString& heading);
     void RemoveColumn(int index);
     void SetHeading(int index, const QString& heading);
-    void AppendRows(QList<QStringList> rows, int keptRows);
-    void SetRows(QList<QStringList> rows);
+    void AppendRows(std::span<const backend::ListCells> rows, int keptRows);
+    // Only the cells whose texts differ are made into the model's texts and painted again.
+    void SetRows(std::span<const backend::ListCells> rows);
     // False when the model holds no such row or column.
     bool SetCell(int row, int column, const QString& text);
 
 private:
     QStringList headings_;
     QList<QStringList> rows_;  // each row's cells; a row may hold fewer than the columns
+};
+
+// A list's scroll bar, painted again on a change of its range or position only when that moves
+// its slider or takes it to an end or away: a list that grows by one row among hundreds, or a
+// read that shows one register fewer, seldom moves it by a pixel.
+class ListScrollBar final : public QScrollBar {
+    Q_OBJECT
+
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Look {
+        QRect slider;
+        bool atMinimum;
+        bool atMaximum;
+        bool operator==(const Look&) const = default;
+    };
+    Look CurrentLook() const;
+
+    std::optional<Look> painted_;
+    bool lookPending_ = false;
 };
 
 class ListView final : public QTableView {
@@ -55,5 +88,6 @@ private:
     void RowsMovedFrom(int row);
 
     ListModel model_;
+    CellDelegate delegate_;
     QString copyPreamble_;
 };

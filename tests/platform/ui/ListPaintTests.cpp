@@ -1,10 +1,13 @@
 // The Qt back end's list paints again only the rows that a change moved or changed: what shows
 // after rows are added, the oldest dropped, rows replaced by more, fewer or changed ones, and all
-// taken away, is what the list paints when it paints everything anew.
+// taken away, is what the list and its scroll bars paint when they paint everything anew. A cell
+// paints as Qt's own delegate paints it, whether its column shows all its text or cuts it.
 
 #include <QAbstractItemView>
 #include <QImage>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include "ListTestFixture.h"
@@ -31,27 +34,32 @@ protected:
         list().SetRowLimit(30);
     }
 
-    QWidget& Viewport() {
-        return *qobject_cast<QAbstractItemView*>(ToWidget(list().Handle()))->viewport();
+    QWidget& Viewport() { return *View().viewport(); }
+
+    QAbstractItemView& View() {
+        return *qobject_cast<QAbstractItemView*>(ToWidget(list().Handle()));
     }
 
-    // The viewport as the screen shows it, once every paint asked for has been made.
+    // The list, its rows and scroll bars, as the screen shows it, once every paint asked for has
+    // been made.
     QImage Shown() {
-        QWidget& viewport = Viewport();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !viewport.paintingActive(); }));
+        QWidget& view = View();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Viewport().paintingActive(); }));
         QCoreApplication::processEvents();
-        const QPoint at = viewport.mapToGlobal(QPoint()) - viewport.screen()->geometry().topLeft();
-        return viewport.screen()
+        const QPoint at = view.mapToGlobal(QPoint()) - view.screen()->geometry().topLeft();
+        return view.screen()
             ->grabWindow(0)
             .toImage()
-            .copy(QRect(at, viewport.size()))
+            .copy(QRect(at, view.size()))
             .convertToFormat(QImage::Format_RGB32);
     }
 
-    // Whether what shows is what a paint of the whole viewport shows.
+    // Whether what shows is what a paint of the whole viewport and both scroll bars shows.
     bool ShowsAsPaintedAnew() {
         const QImage shown = Shown();
         Viewport().update();
+        View().verticalScrollBar()->update();
+        View().horizontalScrollBar()->update();
         return shown == Shown();
     }
 };
@@ -79,6 +87,31 @@ TEST_F(ListPaint, WhatShowsAfterEachChangeIsWhatAWholePaintShows) {
         list().SetRows(rows);
         EXPECT_TRUE(ShowsAsPaintedAnew()) << name;
     }
+}
+
+TEST_F(ListPaint, ACellPaintsAsQtsOwnDelegatePaintsIt) {
+    std::u16string frame;  // a response of some 260 bytes
+    for (int byte = 0; byte < 260; ++byte) frame += byte % 2 == 0 ? u"0A " : u"F7 ";
+    const std::u16string words = u"\u5fdc\u7b54 ";  // in the Japanese build's script
+    // Texts that fit their columns, and ones they cut, each in a row selected (where the cursor's
+    // frame is) and in one not.
+    const std::vector<ListRow> rows{{u"short", frame, words + frame},
+                                    {frame, u"Wi-Fi " + frame, frame + words},
+                                    {frame.substr(0, 40), frame.substr(0, 7), frame},
+                                    {words, u"ok", u"Ty"},
+                                    {u"0", u"", words + u"a\tb"}};
+    list().SetRows(rows);
+    View().setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View().hasFocus(); }));
+    View().setCurrentIndex(View().model()->index(3, 1));
+    const QImage ours = Shown();
+    QAbstractItemDelegate* own = View().itemDelegate();
+    QStyledItemDelegate qts;
+    View().setItemDelegate(&qts);
+    Viewport().update();
+    const QImage theirs = Shown();
+    View().setItemDelegate(own);
+    EXPECT_TRUE(ours == theirs);
 }
 
 }  // namespace
