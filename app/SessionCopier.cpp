@@ -21,12 +21,34 @@ std::string FileText(std::u16string text) {
 
 }  // namespace
 
+// Once the list is full, the oldest call's place takes the newest, its buffers reused, so that a
+// long repeat allocates nothing here and moves no record.
 void SessionCopier::Keep(const CallRecord& record) {
-    if (m_calls.size() == m_keptRows) m_calls.erase(m_calls.begin());
-    m_calls.push_back(record);
+    CallRecord* kept = nullptr;
+    if (m_calls.size() < m_keptRows) {
+        kept = &m_calls.emplace_back(record);
+    } else {
+        kept = &m_calls[m_oldest];
+        *kept = record;
+        m_oldest = (m_oldest + 1) % m_calls.size();
+    }
     // What a read read is the list's to show; the program reads it again.
-    m_calls.back().readBits.clear();
-    m_calls.back().readRegisters.clear();
+    kept->readBits.clear();
+    kept->readRegisters.clear();
+}
+
+void SessionCopier::Clear() {
+    m_calls.clear();
+    m_oldest = 0;
+}
+
+std::vector<CallRecord> SessionCopier::InListOrder() const {
+    std::vector<CallRecord> calls;
+    calls.reserve(m_calls.size());
+    const auto oldest = m_calls.begin() + static_cast<std::ptrdiff_t>(m_oldest);
+    calls.insert(calls.end(), oldest, m_calls.end());
+    calls.insert(calls.end(), m_calls.begin(), oldest);
+    return calls;
 }
 
 std::vector<std::size_t> SessionCopier::Rows(std::span<const int> selected) const {
@@ -42,11 +64,11 @@ std::vector<std::size_t> SessionCopier::Rows(std::span<const int> selected) cons
 
 std::u16string SessionCopier::Program(std::span<const int> selected,
                                       const SessionFacts& facts) const {
-    return WidenAscii(SessionProgram(m_calls, Rows(selected), facts));
+    return WidenAscii(SessionProgram(InListOrder(), Rows(selected), facts));
 }
 
 std::u16string SessionCopier::MbpollCommands(std::span<const int> selected) const {
-    return WidenAscii(::MbpollCommands(m_calls, Rows(selected)));
+    return WidenAscii(::MbpollCommands(InListOrder(), Rows(selected)));
 }
 
 BOOL SessionCopier::Save(CWnd& owner, std::span<const int> selected, const SessionFacts& facts,
@@ -56,6 +78,6 @@ BOOL SessionCopier::Save(CWnd& owner, std::span<const int> selected, const Sessi
     const std::u16string& path = save.GetPathName();
     const bool program = path.ends_with(kProgramSuffix);
     const std::string text =
-        program ? SessionProgram(m_calls, Rows(selected), facts) : FileText(rowsText);
+        program ? SessionProgram(InListOrder(), Rows(selected), facts) : FileText(rowsText);
     return SaveWholeFile(path, text) ? TRUE : FALSE;
 }

@@ -20,7 +20,7 @@ public:
 
     // The call of a row the list shows from now on, below the others.
     void Keep(const CallRecord& record);
-    void Clear() { m_calls.clear(); }
+    void Clear();
 
     // selected: the list's selected rows, first to last; every row when none is.
     std::u16string Program(std::span<const int> selected, const SessionFacts& facts) const;
@@ -34,7 +34,11 @@ public:
 
 private:
     std::vector<std::size_t> Rows(std::span<const int> selected) const;
+    // The calls kept, oldest first, as the list shows them.
+    std::vector<CallRecord> InListOrder() const;
 
     const std::size_t m_keptRows;
-    std::vector<CallRecord> m_calls;  // in the list's order, for the copies to take whole
+    // The list's calls as a ring: from m_oldest to the end, then from the start.
+    std::vector<CallRecord> m_calls;
+    std::size_t m_oldest = 0;
 };

@@ -189,10 +189,27 @@ TEST_F(NettapTrafficTest, TheMasterWindowDestroyedWithTheTrafficWindowOpenDestro
     EXPECT_FALSE(Traffic().IsOpen());
 }
 
-TEST_F(NettapTrafficTest, KeepsTheLastThousandRows) {
+// The calls behind the rows go as the rows do: a copy names the rows' calls, oldest first.
+TEST_F(NettapTrafficTest, KeepsTheLastThousandRowsAndTheirCalls) {
     OpenTraffic();
-    for (int click = 0; click < kKeptTrafficRows + 5; ++click) driver_.Click(IDC_BTN_CONNECT);
+    driver_.Click(IDC_BTN_FREE);
+    AwaitShown();
+    for (int click = 0; click < kKeptTrafficRows + 4; ++click) {
+        driver_.Click(IDC_BTN_CONNECT);
+        if (click % 100 == 0) AwaitShown();  // so that the oldest calls go one by one
+    }
+    driver_.Click(IDC_BTN_CLOSE);
     EXPECT_EQ(Rows().size(), kKeptTrafficRows);
+
+    QApplication::clipboard()->clear();
+    traffic_.Click(IDC_BTN_COPY_MBPOLL);
+    const QStringList commands = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(commands.size(), kKeptTrafficRows);
+    EXPECT_TRUE(commands.front().startsWith("# row 1, modbus_connect:"))
+        << commands.front().toStdString();
+    EXPECT_TRUE(
+        commands.back().startsWith(QString("# row %1, modbus_close:").arg(kKeptTrafficRows)))
+        << commands.back().toStdString();
 }
 
 TEST_F(NettapTrafficTest, WithoutAContextTheTimeoutsAreBlankAndTheirSettersFailPlainly) {
