@@ -153,8 +153,8 @@ const ValuesTable& ValuesTableMaker::Registers(const ValuesRead& read,
     const std::size_t wide = static_cast<std::size_t>(RowOf(choice.type).registers);
     table_.heading = Heading(read, words);
     table_.headers = RegisterHeaders(choice, words);
-    MakeRows(table_.rows, Made{read.table, read.address, false, choice}, registers_, registers, 1,
-             wide, [&](std::size_t i) {
+    MakeRows(Made{read.table, read.address, false, choice}, registers_, registers, 1, wide,
+             [&](std::size_t i) {
                  const std::uint16_t value = registers[i];
                  std::vector<std::u16string> row;
                  row.reserve(table_.headers.size());
@@ -179,8 +179,8 @@ const ValuesTable& ValuesTableMaker::Bits(const ValuesRead& read,
                                           const ValuesWords& words) {
     table_.heading = Heading(read, words);
     table_.headers = BitHeaders(words);
-    MakeRows(table_.rows, Made{read.table, read.address, true, {}}, bits_, bits, kBitsPerRow,
-             kBitsPerRow, [&](std::size_t first) {
+    MakeRows(Made{read.table, read.address, true, {}}, bits_, bits, kBitsPerRow, kBitsPerRow,
+             [&](std::size_t first) {
                  std::vector<std::u16string> row;
                  row.reserve(table_.headers.size());
                  AppendPlace(row, read.table, read.address + static_cast<int>(first));
@@ -193,9 +193,10 @@ const ValuesTable& ValuesTableMaker::Bits(const ValuesRead& read,
 }
 
 template <typename Value, typename MakeRow>
-void ValuesTableMaker::MakeRows(std::vector<std::vector<std::u16string>>& rows, const Made& made,
-                                std::vector<Value>& madeFrom, std::span<const Value> values,
-                                std::size_t step, std::size_t reach, MakeRow makeRow) {
+void ValuesTableMaker::MakeRows(const Made& made, std::vector<Value>& madeFrom,
+                                std::span<const Value> values, std::size_t step, std::size_t reach,
+                                MakeRow makeRow) {
+    std::vector<std::vector<std::u16string>>& rows = table_.rows;
     if (made_ != made) {
         rows.clear();
         madeFrom.clear();

@@ -72,12 +72,11 @@ private:
         WideChoice choice;
         bool operator==(const Made&) const = default;
     };
-    // The rows for values, step values a row, each showing reach values from its first: those
-    // of the last rows made for the same read, where the values they show are the same.
+    // The table's rows for values, step values a row, each showing reach values from its first:
+    // those of the last rows made for the same read, where the values they show are the same.
     template <typename Value, typename MakeRow>
-    void MakeRows(std::vector<std::vector<std::u16string>>& rows, const Made& made,
-                  std::vector<Value>& madeFrom, std::span<const Value> values, std::size_t step,
-                  std::size_t reach, MakeRow makeRow);
+    void MakeRows(const Made& made, std::vector<Value>& madeFrom, std::span<const Value> values,
+                  std::size_t step, std::size_t reach, MakeRow makeRow);
 
     std::optional<Made> made_;
     std::vector<std::uint16_t> registers_;
